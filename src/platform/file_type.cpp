@@ -1,0 +1,46 @@
+#include "platform/file_type.h"
+
+namespace {
+
+QStringList& Registry() {
+    static QStringList names;
+    return names;
+}
+
+}  // namespace
+
+void FileType::SetImported(bool value) {
+    Withdraw();
+    imported_ = value;
+}
+
+QString FileType::ToString() const {
+    if (!registered_) {
+        Registry().append(name_);
+        registered_ = true;
+    }
+    return name_;
+}
+
+QStringList FileType::ExtensionList() const {
+    QStringList list;
+    for (const QString& extension : extensions_.split(';', Qt::SkipEmptyParts)) {
+        QString trimmed = extension.trimmed();
+        if (trimmed.startsWith('.')) trimmed.remove(0, 1);
+        if (!trimmed.isEmpty()) list.append(trimmed);
+    }
+    return list;
+}
+
+void FileType::Set(QString& field, const QString& value) {
+    Withdraw();
+    field = value;
+}
+
+void FileType::Withdraw() {
+    if (!registered_) return;
+    Registry().removeOne(name_);
+    registered_ = false;
+}
+
+QStringList RegisteredFileTypeNames() { return Registry(); }
