@@ -35,8 +35,8 @@ public:
     virtual std::unique_ptr<QPrinter> OpenPrinterDialog(const PrinterSetup& setup,
                                                         QWidget* parent) = 0;
 
-    // Opens a written PDF in the system's PDF viewer, the path as one argument.
-    // Raises RuntimeException when the viewer can't be started.
+    // Asks the system to open a written PDF in its PDF viewer, the path handed
+    // over as one argument; returns without waiting for the viewer.
     virtual void OpenPdfInViewer(const QString& path) = 0;
 
     // Hands a URL to the system's URL opener.

@@ -1,0 +1,23 @@
+#include "platform/desktop_services.h"
+
+#include "platform/qt_desktop_services.h"
+
+namespace {
+
+std::unique_ptr<DesktopServices>& CurrentServices() {
+    static std::unique_ptr<DesktopServices> services;
+    return services;
+}
+
+}  // namespace
+
+DesktopServices& DesktopServices::Current() {
+    auto& services = CurrentServices();
+    if (!services) services = std::make_unique<QtDesktopServices>();
+    return *services;
+}
+
+std::unique_ptr<DesktopServices> DesktopServices::Install(
+    std::unique_ptr<DesktopServices> services) {
+    return std::exchange(CurrentServices(), std::move(services));
+}

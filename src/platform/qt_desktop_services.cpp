@@ -1,0 +1,65 @@
+#include "platform/qt_desktop_services.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <algorithm>
+
+#include "platform/file_type.h"
+
+namespace {
+
+void CapResolution(QPrinter& printer, const PrinterSetup& setup) {
+    const int cap = std::max(setup.MaxHorizontalResolution, setup.MaxVerticalResolution);
+    if (cap > 0 && printer.resolution() > cap) printer.setResolution(cap);
+}
+
+}  // namespace
+
+QString QtDesktopServices::ShowSaveFileDialog(const FileType& filter,
+                                              const QString& suggestedFileName,
+                                              QWidget* parent) {
+    QFileDialog dialog(parent);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setMimeTypeFilters({filter.ToString()});
+    const QStringList extensions = filter.ExtensionList();
+    if (!extensions.isEmpty()) dialog.setDefaultSuffix(extensions.first());
+    dialog.selectFile(suggestedFileName);
+    if (dialog.exec() != QDialog::Accepted) return {};
+    return dialog.selectedFiles().value(0);
+}
+
+void QtDesktopServices::ShowMessageBox(const QString& text) {
+    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text,
+                    QMessageBox::Ok, QApplication::activeWindow());
+    box.exec();
+}
+
+std::unique_ptr<QPrinter> QtDesktopServices::OpenPrinterDialog(const PrinterSetup& setup,
+                                                               QWidget* parent) {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    CapResolution(*printer, setup);
+    QPrintDialog dialog(printer.get(), parent);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    if (dialog.exec() != QDialog::Accepted) return nullptr;
+    // The dialog may have chosen a printer with a finer resolution.
+    CapResolution(*printer, setup);
+    return printer;
+}
+
+void QtDesktopServices::OpenPdfInViewer(const QString& path) {
+#ifdef Q_OS_MACOS
+    // The path travels as its own argument; no shell ever sees it.
+    QProcess::startDetached(QStringLiteral("open"), {QStringLiteral("-a"),
+                                                     QStringLiteral("Preview"), path});
+#else
+    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+#endif
+}
+
+void QtDesktopServices::GotoURL(const QUrl& url) { QDesktopServices::openUrl(url); }

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/desktop_services.h"
+
+// The desktop services of the running system, through Qt's dialogs and openers.
+class QtDesktopServices : public DesktopServices {
+public:
+    QString ShowSaveFileDialog(const FileType& filter, const QString& suggestedFileName,
+                               QWidget* parent) override;
+    void ShowMessageBox(const QString& text) override;
+    std::unique_ptr<QPrinter> OpenPrinterDialog(const PrinterSetup& setup,
+                                                QWidget* parent) override;
+    void OpenPdfInViewer(const QString& path) override;
+    void GotoURL(const QUrl& url) override;
+};
