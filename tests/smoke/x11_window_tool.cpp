@@ -1,0 +1,112 @@
+// A small X11 helper for the smoke test: waits for a top-level window with a
+// given title to appear, or asks it to close the way a window manager's close
+// button does (WM_DELETE_WINDOW).
+//
+//   x11_window_tool wait  <title> <seconds>
+//   x11_window_tool close <title>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <thread>
+
+namespace {
+
+std::string WindowTitle(Display* display, Window window) {
+    const Atom netWmName = XInternAtom(display, "_NET_WM_NAME", False);
+    const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long remaining = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display, window, netWmName, 0, 1024, False, utf8, &type, &format,
+                           &count, &remaining, &data) == Success &&
+        data != nullptr) {
+        std::string title(reinterpret_cast<char*>(data), count);
+        XFree(data);
+        return title;
+    }
+    char* name = nullptr;
+    if (XFetchName(display, window, &name) && name != nullptr) {
+        std::string title(name);
+        XFree(name);
+        return title;
+    }
+    return {};
+}
+
+Window FindWindow(Display* display, Window parent, const std::string& title) {
+    Window root = 0;
+    Window parentOfParent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display, parent, &root, &parentOfParent, &children, &count)) return 0;
+    Window found = 0;
+    for (unsigned int i = 0; i < count && found == 0; ++i) {
+        XWindowAttributes attributes;
+        const bool mapped = XGetWindowAttributes(display, children[i], &attributes) &&
+                            attributes.map_state == IsViewable;
+        if (mapped && WindowTitle(display, children[i]) == title) {
+            found = children[i];
+        } else {
+            found = FindWindow(display, children[i], title);
+        }
+    }
+    if (children != nullptr) XFree(children);
+    return found;
+}
+
+int Wait(Display* display, const std::string& title, int seconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (FindWindow(display, DefaultRootWindow(display), title) != 0) return 0;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    std::fprintf(stderr, "no window titled \"%s\" within %d s\n", title.c_str(), seconds);
+    return 1;
+}
+
+int Close(Display* display, const std::string& title) {
+    const Window window = FindWindow(display, DefaultRootWindow(display), title);
+    if (window == 0) {
+        std::fprintf(stderr, "no window titled \"%s\"\n", title.c_str());
+        return 1;
+    }
+    XEvent event;
+    std::memset(&event, 0, sizeof event);
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, window, False, NoEventMask, &event);
+    XFlush(display);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: %s wait <title> <seconds> | close <title>\n", argv[0]);
+        return 2;
+    }
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) {
+        std::fprintf(stderr, "cannot open the X display\n");
+        return 2;
+    }
+    const std::string command = argv[1];
+    const std::string title = argv[2];
+    int result = 2;
+    if (command == "wait" && argc >= 4) result = Wait(display, title, std::atoi(argv[3]));
+    if (command == "close") result = Close(display, title);
+    XCloseDisplay(display);
+    return result;
+}
