@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include "app/app.h"
+#include "app/win_main.h"
 #include "render/file_type_group.h"
 
 void EnableHighResolutionDrawing() {
@@ -17,5 +18,6 @@ void EarlyStartup(App& app) {
 }
 
 void MakeDefaultView() {
-    // The main window is created here once it exists.
+    // The window shows itself; Qt keeps it while it is open.
+    winMain::Instance();
 }

@@ -1,0 +1,164 @@
+#pragma once
+
+#include <QHash>
+#include <QMainWindow>
+#include <QPointer>
+#include <functional>
+
+#include "maze/maze_model.h"
+#include "platform/edge_anchors.h"
+#include "render/maze_output_host.h"
+
+class DesktopCanvas;
+class DesktopCustomButton;
+class DesktopCustomCheckBox;
+class Graphics;
+class MainMenuBar;
+class QAction;
+class QComboBox;
+class QLabel;
+
+// The main window: holds the maze, shows it, and carries every command.
+// Generating, drawing, saving and printing live in the maze and render
+// libraries; the window's methods hand its model and controls to them.
+class winMain : public QMainWindow, public MazeOutputHost {
+    Q_OBJECT
+
+  public:
+    explicit winMain(QWidget* parent = nullptr);
+    ~winMain() override;
+
+    // The one main window: the open one, or a new one, created and registered.
+    static winMain* Instance();
+
+    // The maze model: size, cells and solution.
+    MazeModel& Model() { return model_; }
+    const MazeModel& Model() const override { return model_; }
+
+    // Controls.
+    DesktopCanvas* cnvMaze() const { return cnvMaze_; }
+    QLabel* lblSize() const { return lblSize_; }
+    QComboBox* popSize() const { return popSize_; }
+    QLabel* lblStatus() const { return lblStatus_; }
+    QLabel* lblDifficulty() const { return lblDifficulty_; }
+    QComboBox* popAlgorithm() const { return popAlgorithm_; }
+    DesktopCustomButton* btnGenerate() const { return btnGenerate_; }
+    DesktopCustomButton* btnPrint() const { return btnPrint_; }
+    DesktopCustomButton* btnSavePDF() const { return btnSavePDF_; }
+    DesktopCustomButton* btnSavePNG() const { return btnSavePNG_; }
+    DesktopCustomButton* btnSaveJPG() const { return btnSaveJPG_; }
+    DesktopCustomCheckBox* chkSolution() const { return chkSolution_; }
+
+    // The menu item of that name anywhere in the window's menu bar, or null.
+    QAction* MenuItem(const QString& name) const;
+
+    // Generates a maze at the stored size with the algorithm pop-up's row,
+    // finds its solution, enables the outputs, repaints and reports.
+    void GenerateMaze();
+    void UpdateMenuStates();
+
+    // The generators and the solution finder, on the window's model.
+    void GenerateMazeRecursive();
+    void GenerateMazePrims();
+    void GenerateMazeKruskal();
+    void GenerateMazeAldousBroder();
+    void GenerateSolution();
+
+    // Drawing, on the window's model with the check box's state.
+    void DrawMaze(Graphics& g) const;
+    void DrawMazeForPDF(Graphics& g, std::int64_t cellSize) const;
+    void DrawMazeForPrint(Graphics& g, std::int64_t cellSize) const;
+
+    // Outputs.
+    QString DefaultMazeTitle() const;
+    void SaveMazeAsPNG();
+    void SaveMazeAsJPG();
+    void SaveMazeToPDF();
+    void PrintMaze();
+
+    // Runs the handler registered under a menu item's name; false when the
+    // item has none.
+    bool RunMenuHandler(const QString& name);
+
+    // MazeOutputHost
+    bool ShowSolution() const override;
+    QString AlgorithmRowText() const override;
+    void SetStatusText(const QString& text) override;
+    QWidget* DialogParent() override { return this; }
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void Layout();
+    void CreateControls();
+    QLabel* AddLabel(const QString& name, const QString& text, const QRect& geometry,
+                     Qt::Alignment alignment, EdgeAnchors::Edges edges);
+    QComboBox* AddPopup(const QString& name, const QStringList& rows, int initialRow,
+                        const QRect& geometry);
+    DesktopCustomButton* AddButton(const QString& name, const QString& caption,
+                                   const QRect& geometry, bool enabled,
+                                   void (winMain::*handler)());
+    void SetTabOrder();
+
+    void cnvMaze_Paint(Graphics& g);
+    void btnGenerate_Pressed();
+    void btnPrint_Pressed();
+    void btnSavePDF_Pressed();
+    void btnSavePNG_Pressed();
+    void btnSaveJPG_Pressed();
+    void chkSolution_ValueChanged();
+    void Event_Opening();
+    void Event_Closing();
+
+    // Asks for a custom size, starting from the stored one; false on Cancel.
+    bool AskForCustomSize();
+    void SetMazeSize(std::int64_t width, std::int64_t height);
+
+    // Menu commands.
+    void AddMenuHandlers();
+    void AddMenuHandler(const QString& name, bool (winMain::*handler)());
+    bool _FileNew_Action();
+    bool _FilePrint_Action();
+    bool _FileSaveJPG_Action();
+    bool _FileSavePDF_Action();
+    bool _FileSavePNG_Action();
+    bool _HelpAbout_Action();
+    bool _HelpLicenseAgreement_Action();
+    bool _HelpUserGuide_Action();
+    bool _MazeAlgorithmAldous_Action();
+    bool _MazeAlgorithmKruskal_Action();
+    bool _MazeAlgorithmPrims_Action();
+    bool _MazeAlgorithmRecursive_Action();
+    bool _MazeGenerate_Action();
+    bool _MazeShowSolution_Action();
+    bool _MazeSizeCustom_Action();
+    bool _MazeSizeLarge_Action();
+    bool _MazeSizeMedium_Action();
+    bool _MazeSizeSmall_Action();
+    bool _MazeSizeXLarge_Action();
+    bool ApplySizePreset(int row);
+    bool ApplyAlgorithm(int row);
+    bool IfMazeExists(void (winMain::*output)());
+
+    MazeModel model_;
+    bool opened_ = false;
+    QWidget* content_ = nullptr;
+    EdgeAnchors anchors_;
+    QHash<QString, std::function<bool()>> menuHandlers_;
+
+    DesktopCanvas* cnvMaze_ = nullptr;
+    QLabel* lblSize_ = nullptr;
+    QComboBox* popSize_ = nullptr;
+    QLabel* lblStatus_ = nullptr;
+    QLabel* lblDifficulty_ = nullptr;
+    QComboBox* popAlgorithm_ = nullptr;
+    DesktopCustomButton* btnGenerate_ = nullptr;
+    DesktopCustomButton* btnPrint_ = nullptr;
+    DesktopCustomButton* btnSavePDF_ = nullptr;
+    DesktopCustomButton* btnSavePNG_ = nullptr;
+    DesktopCustomButton* btnSaveJPG_ = nullptr;
+    DesktopCustomCheckBox* chkSolution_ = nullptr;
+};

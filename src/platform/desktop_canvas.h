@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+class Graphics;
+
+// A control that its owner draws on: every paint hands the owner a drawing
+// surface for the whole control. Transparent and never takes the keyboard focus.
+class DesktopCanvas : public QWidget {
+    Q_OBJECT
+
+  public:
+    using PaintHandler = std::function<void(Graphics& g)>;
+
+    explicit DesktopCanvas(QWidget* parent = nullptr);
+
+    void SetPaintHandler(PaintHandler handler);
+    // Repaints the whole canvas; immediately when asked to, rather than at
+    // the next turn of the event loop.
+    void Refresh(bool immediately);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    PaintHandler paint_;
+};
