@@ -1,0 +1,11 @@
+#include "platform/control_font.h"
+
+#include <QApplication>
+
+QFont ControlFont(const QString& name, int size, bool bold) {
+    QFont font = QApplication::font();
+    if (name != QLatin1String(SystemFontName)) font.setFamilies({name});
+    if (size > 0) font.setPixelSize(size);
+    font.setBold(bold);
+    return font;
+}
