@@ -18,7 +18,7 @@ inline constexpr char SupportEmail[] = "support@vekmaze.example";
 
 // The three credit lines of the About window; the first also signs the
 // licence agreement.
-inline constexpr char AuthorCredit[] = "Written by the Vek Maze developers";
+inline constexpr char AuthorCredit[] = "Written by the Vek Maze team";
 inline constexpr char CopyrightDate[] = "Copyright \u00A9 2026";
 inline constexpr char CopyrightHolder[] = "Copyright \u00A9 Vek Software";
 

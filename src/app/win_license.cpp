@@ -7,6 +7,7 @@
 #include <QTextEdit>
 
 #include "app/license_agreement.h"
+#include "platform/colour_emoji.h"
 #include "platform/control_font.h"
 #include "platform/end_of_line.h"
 #include "platform/window_placement.h"
@@ -79,6 +80,7 @@ void winLicense::CreateControls() {
 
 void winLicense::Event_Opening() {
     txtLicense_->setPlainText(LicenseAgreementLines().join(EndOfLine()));
+    ShowEmojiInColour(*txtLicense_->document());
 }
 
 void winLicense::btnOK_Pressed() {

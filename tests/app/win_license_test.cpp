@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QPointer>
 #include <QPushButton>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <string>
 #include <vector>
@@ -88,6 +90,17 @@ TEST_F(LicenseWindowTest, HeadingsCarryTheirEmojiAndTheMakersDetailsFillTheGaps)
     ASSERT_EQ(lines.size(), 22);
     for (const LineCase& c : cases) {
         EXPECT_EQ(lines[c.number - 1], c.text) << "line " << c.number;
+    }
+}
+
+TEST_F(LicenseWindowTest, DrawsEveryHeadingEmojiInColour) {
+    const QTextDocument& document = *winLicense::Instance().txtLicense()->document();
+    for (const int number : {1, 8, 10, 16, 19, 21, 22}) {
+        const QTextFragment emoji = document.findBlockByNumber(number - 1).begin().fragment();
+        ASSERT_TRUE(emoji.isValid()) << "line " << number;
+        EXPECT_TRUE(emoji.charFormat().fontFamilies().toStringList().contains("Noto Color Emoji"))
+            << "line " << number;
+        EXPECT_FALSE(emoji.text().contains(' ')) << "line " << number;
     }
 }
 
