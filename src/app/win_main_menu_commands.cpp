@@ -12,6 +12,16 @@
 #include "platform/custom_check_box.h"
 #include "platform/desktop_canvas.h"
 
+namespace {
+
+void BringToFront(QWidget& window) {
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+}  // namespace
+
 void winMain::AddMenuHandlers() {
     AddMenuHandler("FileNew", &winMain::_FileNew_Action);
     AddMenuHandler("FilePrint", &winMain::_FilePrint_Action);
@@ -64,18 +74,12 @@ bool winMain::IfMazeExists(void (winMain::*output)()) {
 }
 
 bool winMain::_HelpAbout_Action() {
-    winAbout* about = winAbout::Instance();
-    about->show();
-    about->raise();
-    about->activateWindow();
+    BringToFront(winAbout::Instance());
     return true;
 }
 
 bool winMain::_HelpLicenseAgreement_Action() {
-    winLicense* license = winLicense::Instance();
-    license->show();
-    license->raise();
-    license->activateWindow();
+    BringToFront(winLicense::Instance());
     return true;
 }
 

@@ -1,9 +1,10 @@
 #include "platform/control_font.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 
 QFont ControlFont(const QString& name, int size, bool bold, bool italic) {
-    QFont font = name == "System" ? QGuiApplication::font() : QFont(name);
+    QFont font = QApplication::font();
+    if (name != QLatin1String(SystemFontName)) font.setFamilies({name});
     if (size > 0) font.setPixelSize(size);
     font.setBold(bold);
     font.setItalic(italic);

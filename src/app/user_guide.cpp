@@ -1,0 +1,15 @@
+#include "app/user_guide.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include "platform/desktop_services.h"
+
+QUrl UserGuideUrl() {
+    const QDir folder(QCoreApplication::applicationDirPath());
+    return QUrl::fromLocalFile(folder.filePath(QStringLiteral("User.html")));
+}
+
+void OpenUserGuide() {
+    DesktopServices::Current().GotoURL(UserGuideUrl());
+}

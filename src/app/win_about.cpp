@@ -1,0 +1,145 @@
+#include "app/win_about.h"
+
+#include <QCoreApplication>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QUrl>
+
+#include "app/app.h"
+#include "app/donate_picture.h"
+#include "app/maker_settings.h"
+#include "app/win_license.h"
+#include "platform/clickable_label.h"
+#include "platform/control_font.h"
+#include "platform/desktop_services.h"
+#include "platform/end_of_line.h"
+#include "platform/image_viewer.h"
+#include "platform/window_placement.h"
+
+namespace {
+
+QPointer<winAbout>& AboutWindow() {
+    static QPointer<winAbout> window;
+    return window;
+}
+
+QLabel* MakeLabel(QWidget* window, const char* name, QRect geometry, int fontSize) {
+    auto* label = new QLabel(window);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(geometry);
+    label->setFont(ControlFont(SystemFontName, fontSize));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(palette);
+    return label;
+}
+
+QPushButton* MakeButton(QWidget* window, const char* name, QRect geometry, const QString& caption) {
+    auto* button = new QPushButton(caption, window);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(geometry);
+    button->setFont(ControlFont(SystemFontName, 12, true));
+    button->setDefault(true);
+    return button;
+}
+
+// The whole picture stretched into a new one of the given size; each
+// direction is scaled on its own, so the aspect ratio is not kept.
+QImage StretchedPicture(const QImage& picture, QSize size) {
+    QImage stretched(size, QImage::Format_ARGB32_Premultiplied);
+    stretched.fill(Qt::transparent);
+    QPainter painter(&stretched);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRect(QPoint(0, 0), size), picture, picture.rect());
+    return stretched;
+}
+
+}  // namespace
+
+winAbout& winAbout::Instance() {
+    QPointer<winAbout>& window = AboutWindow();
+    // Qt owns the window: it deletes itself if it is ever closed.
+    if (!window) window = new winAbout();
+    return *window;
+}
+
+winAbout::winAbout()
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("About"));
+    setFixedSize(234, 398);
+    CreateControls();
+    PlaceOnMainScreen(*this);
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &QObject::deleteLater);
+    Event_Opening();
+}
+
+void winAbout::CreateControls() {
+    lblProgramName_ = MakeLabel(this, "lblProgramName", {10, 7, 212, 35}, 20);
+    lblVersionNumber_ = MakeLabel(this, "lblVersionNumber", {10, 54, 212, 27}, 16);
+    lblCopywrite_ = MakeLabel(this, "lblCopywrite", {10, 93, 212, 59}, 12);
+    lblCopywrite_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    Button1_ = MakeButton(this, "Button1", {81, 356, 80, 22}, QStringLiteral("OK"));
+    connect(Button1_, &QPushButton::clicked, this, &winAbout::Button1_Pressed);
+
+    lblLink_ = new ClickableLabel(this);
+    lblLink_->setObjectName(QStringLiteral("lblLink"));
+    lblLink_->setGeometry(20, 198, 200, 20);
+    QFont linkFont = ControlFont(SystemFontName, 0);
+    linkFont.setUnderline(true);
+    lblLink_->setFont(linkFont);
+    QPalette linkPalette = lblLink_->palette();
+    linkPalette.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    lblLink_->setPalette(linkPalette);
+    lblLink_->setText(QString::fromUtf8(MakerSettings::WebDomain));
+    lblLink_->SetMouseDownHandler([this](int x, int y) { return lblLink_MouseDown(x, y); });
+
+    imgDonate_ = new ImageViewer(this);
+    imgDonate_->setObjectName(QStringLiteral("imgDonate"));
+    imgDonate_->setGeometry(24, 239, 190, 105);
+    imgDonate_->SetImage(DonatePayPal());
+    imgDonate_->SetMouseDownHandler([this](int x, int y) { return imgDonate_MouseDown(x, y); });
+
+    btnLicense_ = MakeButton(this, "btnLicense", {52, 164, 130, 22}, "License Agreement");
+    connect(btnLicense_, &QPushButton::clicked, this, &winAbout::btnLicense_Pressed);
+}
+
+void winAbout::Event_Opening() {
+    lblProgramName_->setText(QStringLiteral("Vek Maze"));
+
+    const App* app = App::Current();
+    if (app) {
+        lblVersionNumber_->setText(QString::number(app->MajorVersion()) + '.' +
+                                   QString::number(app->MinorVersion()) + '.' +
+                                   QString::number(app->BugVersion()));
+    }
+
+    lblCopywrite_->setText(QStringList{QString::fromUtf8(MakerSettings::AuthorCredit),
+                                       QString::fromUtf8(MakerSettings::CopyrightDate),
+                                       QString::fromUtf8(MakerSettings::CopyrightHolder)}
+                               .join(EndOfLine()));
+
+    const QImage picture = imgDonate_->Image();
+    if (picture.isNull()) return;
+    imgDonate_->SetImage(StretchedPicture(picture, imgDonate_->size()));
+}
+
+void winAbout::Button1_Pressed() {
+    hide();
+}
+
+void winAbout::btnLicense_Pressed() {
+    winLicense::Instance().setVisible(true);
+}
+
+bool winAbout::lblLink_MouseDown(int, int) {
+    DesktopServices::Current().GotoURL(QUrl(QString::fromUtf8(MakerSettings::WebSiteUrl)));
+    return false;
+}
+
+bool winAbout::imgDonate_MouseDown(int, int) {
+    DesktopServices::Current().GotoURL(QUrl(QString::fromUtf8(MakerSettings::DonationUrl)));
+    return false;
+}

@@ -1,0 +1,18 @@
+#include "platform/clickable_label.h"
+
+#include <QMouseEvent>
+
+ClickableLabel::ClickableLabel(QWidget* parent) : QLabel(parent) {}
+
+void ClickableLabel::SetMouseDownHandler(MouseDownHandler handler) {
+    mouseDown_ = std::move(handler);
+}
+
+void ClickableLabel::mousePressEvent(QMouseEvent* event) {
+    if (!mouseDown_) {
+        QLabel::mousePressEvent(event);
+        return;
+    }
+    const QPoint position = event->position().toPoint();
+    event->setAccepted(mouseDown_(position.x(), position.y()));
+}
