@@ -1,0 +1,34 @@
+#include "platform/atomic_file.h"
+
+#include <QSaveFile>
+
+#include "platform/runtime_exception.h"
+
+namespace {
+
+RuntimeException WriteFailure(const QString& path, const QString& reason) {
+    return RuntimeException(QStringLiteral("Could not write \"%1\": %2").arg(path, reason));
+}
+
+}  // namespace
+
+void WriteFileAtomically(const QString& path, const std::function<void(QIODevice&)>& write) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) throw WriteFailure(path, file.errorString());
+    try {
+        write(file);
+    } catch (...) {
+        file.cancelWriting();
+        throw;
+    }
+    // commit() also fails when any write went wrong; the temporary goes then.
+    if (!file.commit()) throw WriteFailure(path, file.errorString());
+}
+
+void WriteFileAtomically(const QString& path, const QByteArray& bytes) {
+    WriteFileAtomically(path, [&bytes](QIODevice& device) {
+        if (device.write(bytes) != bytes.size()) {
+            throw RuntimeException(device.errorString());
+        }
+    });
+}
