@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include "app/app.h"
+#include "render/file_type_group.h"
 
 void EnableHighResolutionDrawing() {
     // Qt 6 always draws at the screen's full resolution; rounding off keeps
@@ -10,7 +11,8 @@ void EnableHighResolutionDrawing() {
 }
 
 void EarlyStartup(App& app) {
-    // File types are registered here once the file-type set exists.
+    // The file types exist before the application's version data and any window.
+    FileTypeGroup1::Initialize();
     app.SetVersionData(1, 3, 0, 0, 3, "Vek Software", "1.3.0.0", "");
 }
 

@@ -1,0 +1,144 @@
+#include "app/main_menu_bar.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPointer>
+
+#include "platform/menu_item.h"
+
+namespace {
+
+QPointer<MainMenuBar>& SharedBar() {
+    static QPointer<MainMenuBar> bar;
+    return bar;
+}
+
+int& BarsBuilt() {
+    static int count = 0;
+    return count;
+}
+
+}  // namespace
+
+MainMenuBar::MainMenuBar() {
+    Untitled0();
+    Untitled1();
+    Untitled2();
+    Untitled3();
+    ++BarsBuilt();
+}
+
+MainMenuBar* MainMenuBar::Instance() {
+    if (SharedBar()) return SharedBar();
+    // Built in full before it is stored: a bar that fails while building is
+    // never handed out. The window that installs it becomes its owner.
+    auto* const bar = new MainMenuBar();
+    SharedBar() = bar;
+    return bar;
+}
+
+bool MainMenuBar::IsQuitItem(const QAction* item) {
+    return item != nullptr && ::IsQuitItem(*item);
+}
+
+int MainMenuBar::BuiltCount() {
+    return BarsBuilt();
+}
+
+QAction* MainMenuBar::Lookup(const QString& name) const {
+    if (name.isEmpty()) return nullptr;
+    return findChild<QAction*>(name);
+}
+
+void MainMenuBar::Untitled0() {
+    ++builderRuns_[0];
+    static constexpr Entry kEntries[] = {
+        {"FileNew", "&New Maze", "Cmd+N"},
+        {"FileSeparator1", "-", nullptr},
+        {"FileSavePDF", "&Save as PDF...", "Cmd+S"},
+        {"FileSavePNG", "Save as P&NG...", ""},
+        {"FileSaveJPG", "Save as &JPG...", ""},
+        {"FilePrint", "&Print...", "Cmd+P"},
+        {"FileSeparator2", "-", nullptr},
+        {"FileQuit", "&Quit", "Cmd+Q", Entry::Kind::Quit},
+    };
+    AddEntries(*AddTopLevelMenu("FileMenu", "&File", true), kEntries);
+}
+
+void MainMenuBar::Untitled1() {
+    ++builderRuns_[1];
+    static constexpr Entry kEntries[] = {
+        {"EditUndo", "&Undo", "Cmd+Z"},   {"EditSeparator1", "-", nullptr},
+        {"EditCut", "Cu&t", "Cmd+X"},     {"EditCopy", "&Copy", "Cmd+C"},
+        {"EditPaste", "&Paste", "Cmd+V"}, {"EditClear", "&Delete", ""},
+        {"EditSeparator2", "-", nullptr}, {"EditSelectAll", "Select &All", "Cmd+A"},
+    };
+    AddEntries(*AddTopLevelMenu("EditMenu", "&Edit", false), kEntries);
+}
+
+void MainMenuBar::Untitled2() {
+    ++builderRuns_[2];
+    static constexpr Entry kEntries[] = {
+        {"MazeGenerate", "&Generate New Maze", "Cmd+G"},
+        {"MazeSeparator1", "-", nullptr},
+        {"MazeShowSolution", "Show &Solution", "Cmd+L"},
+        {"MazeSeparator2", "-", nullptr},
+        {"MazeSizeSmall", "&Small (20x20)", ""},
+        {"MazeSizeMedium", "&Medium (40x40)", ""},
+        {"MazeSizeLarge", "&Large (60x60)", ""},
+        {"MazeSizeXLarge", "&Extra Large (80x80)", ""},
+        {"MazeSizeCustom", "&Custom Size...", ""},
+        {"MazeSeparator3", "-", nullptr},
+        {"MazeAlgorithmRecursive", "&Recursive Backtracking", ""},
+        {"MazeAlgorithmPrims", "&Prim's Algorithm", ""},
+        {"MazeAlgorithmKruskal", "&Kruskal's Algorithm", ""},
+        {"MazeAlgorithmAldous", "&Aldous-Broder", ""},
+    };
+    AddEntries(*AddTopLevelMenu("MazeMenu", "&Maze", true), kEntries);
+}
+
+void MainMenuBar::Untitled3() {
+    ++builderRuns_[3];
+    static constexpr Entry kEntries[] = {
+        {"HelpUserGuide", "User Guide", ""},
+        {"UntitledSeparator", "-", nullptr},
+        {"HelpAbout", "About", ""},
+        {"HelpLicenseAgreement", "License Agreement", ""},
+    };
+    AddEntries(*AddTopLevelMenu("HelpMenu", "&Help", true), kEntries);
+}
+
+QMenu* MainMenuBar::AddTopLevelMenu(const QString& name, const QString& caption, bool visible) {
+    auto* const menu = new QMenu(caption, this);
+    QAction* const item = menu->menuAction();
+    item->setObjectName(name);
+    SetAutoEnabled(*item, true);
+    item->setVisible(visible);
+    SetShortcutText(*item, QString());
+    addMenu(menu);
+    return menu;
+}
+
+void MainMenuBar::AddEntries(QMenu& menu, std::span<const Entry> entries) {
+    for (const Entry& entry : entries) AddEntry(menu, entry);
+}
+
+void MainMenuBar::AddEntry(QMenu& menu, const Entry& entry) {
+    const QString name = QString::fromUtf8(entry.name);
+    auto* const item = new QAction(QString::fromUtf8(entry.caption), &menu);
+    item->setObjectName(name);
+    SetAutoEnabled(*item, true);
+    item->setVisible(true);
+    menu.addAction(item);
+    if (entry.shortcut == nullptr) {
+        item->setSeparator(true);
+        return;
+    }
+    SetShortcutText(*item, QString::fromUtf8(entry.shortcut));
+    if (entry.kind == Entry::Kind::Quit) {
+        // The framework's own entry: it quits, and no window handles it.
+        MakeQuitItem(*item);
+        return;
+    }
+    connect(item, &QAction::triggered, this, [this, name] { emit MenuItemChosen(name); });
+}

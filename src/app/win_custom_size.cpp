@@ -1,0 +1,160 @@
+#include "app/win_custom_size.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "platform/control_font.h"
+#include "platform/custom_button.h"
+#include "platform/desktop_services.h"
+#include "platform/text_to_number.h"
+
+namespace {
+
+constexpr double kMinSize = 5.0;
+constexpr double kMaxSize = 200.0;
+const QColor kBackground(255, 255, 208);
+
+bool InSizeRange(double value) {
+    return value >= kMinSize && value <= kMaxSize;
+}
+
+// The text a key types. Backspace and Delete count by their character codes,
+// 8 and 127, whatever text the platform sends with them.
+QString KeyText(const QKeyEvent& event) {
+    if (event.key() == Qt::Key_Backspace) return QString(QChar(8));
+    if (event.key() == Qt::Key_Delete) return QString(QChar(127));
+    return event.text();
+}
+
+// Only digits, Backspace and Delete reach a size field from the keyboard.
+bool DropsSizeKey(const QString& key) {
+    if (key >= QStringLiteral("0") && key <= QStringLiteral("9")) return false;
+    const int code = key.isEmpty() ? 0 : key.at(0).unicode();
+    return code != 8 && code != 127;
+}
+
+void SetTextColor(QWidget& widget, QPalette::ColorRole role, const QColor& color) {
+    QPalette palette = widget.palette();
+    palette.setColor(role, color);
+    widget.setPalette(palette);
+}
+
+}  // namespace
+
+winCustomSize::winCustomSize(QWidget* parent) : QDialog(parent) {
+    setWindowTitle("Vek Maze - Custom Maze Size");
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    // Wide enough for the note and both buttons, and never resized.
+    setFixedSize(452, 200);
+    SetTextColor(*this, QPalette::Window, kBackground);
+    setAutoFillBackground(true);
+    CreateControls();
+}
+
+void winCustomSize::CreateControls() {
+    lblWidth_ = AddSizeLabel("lblWidth", "Width (5-200):", 30);
+    txtWidth_ = AddSizeField("txtWidth", 28);
+    lblHeight_ = AddSizeLabel("lblHeight", "Height (5-200):", 70);
+    txtHeight_ = AddSizeField("txtHeight", 68);
+
+    lblInfo_ = new QLabel(
+        "Note: Larger mazes take more time to generate and may require more memory.", this);
+    lblInfo_->setObjectName("lblInfo");
+    lblInfo_->setGeometry(0, 102, 452, 40);
+    lblInfo_->setFont(ControlFont("System", 12, true, true));
+    lblInfo_->setAlignment(Qt::AlignCenter);
+    lblInfo_->setWordWrap(true);
+    SetTextColor(*lblInfo_, QPalette::WindowText, QColor(255, 0, 0));
+
+    btnOK_ = AddButton("btnOK", "OK", 282);
+    btnCancel_ = AddButton("btnCancel", "Cancel", 362);
+    connect(btnOK_, &DesktopCustomButton::Pressed, this, &winCustomSize::btnOK_Pressed);
+    connect(btnCancel_, &DesktopCustomButton::Pressed, this, &winCustomSize::btnCancel_Pressed);
+    // The buttons are the dialog's only tab stops.
+    setTabOrder(btnOK_, btnCancel_);
+}
+
+QLabel* winCustomSize::AddSizeLabel(const QString& name, const QString& text, int top) {
+    auto* const label = new QLabel(text, this);
+    label->setObjectName(name);
+    label->setGeometry(20, top, 100, 20);
+    label->setFont(ControlFont("System", 12, true));
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    SetTextColor(*label, QPalette::WindowText, Qt::black);
+    return label;
+}
+
+QLineEdit* winCustomSize::AddSizeField(const QString& name, int top) {
+    auto* const field = new QLineEdit("40", this);
+    field->setObjectName(name);
+    field->setGeometry(130, top, 80, 22);
+    field->setFont(ControlFont("System", 12, false));
+    field->setFocusPolicy(Qt::ClickFocus);
+    SetTextColor(*field, QPalette::Base, Qt::white);
+    SetTextColor(*field, QPalette::Text, Qt::black);
+    field->installEventFilter(this);
+    return field;
+}
+
+DesktopCustomButton* winCustomSize::AddButton(const QString& name, const QString& caption,
+                                              int left) {
+    auto* const button = new DesktopCustomButton(caption, CustomButtonStyle::Dialog(), this);
+    button->setObjectName(name);
+    button->setGeometry(left, 148, 70, 32);
+    return button;
+}
+
+void winCustomSize::ShowModal(qint64 width, qint64 height) {
+    txtWidth_->setText(QString::number(width));
+    txtHeight_->setText(QString::number(height));
+    cancelled_ = true;
+    // The fields are no tab stops, so typing would otherwise find no field.
+    txtWidth_->setFocus();
+    exec();
+}
+
+bool winCustomSize::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    // Command-key combinations are shortcuts, such as copy and paste, not typing.
+    if (key.modifiers().testFlag(Qt::ControlModifier)) return false;
+    if (watched == txtWidth_) return txtWidth_KeyDown(KeyText(key));
+    if (watched == txtHeight_) return txtHeight_KeyDown(KeyText(key));
+    return QDialog::eventFilter(watched, event);
+}
+
+void winCustomSize::keyPressEvent(QKeyEvent* event) {
+    // The dialog binds no key to OK or Cancel: skip QDialog's Return and
+    // Escape handling.
+    QWidget::keyPressEvent(event);
+}
+
+bool winCustomSize::txtWidth_KeyDown(const QString& key) {
+    return DropsSizeKey(key);
+}
+
+bool winCustomSize::txtHeight_KeyDown(const QString& key) {
+    return DropsSizeKey(key);
+}
+
+void winCustomSize::btnOK_Pressed() {
+    const double width = Val(txtWidth_->text());
+    const double height = Val(txtHeight_->text());
+    if (!InSizeRange(width) || !InSizeRange(height)) {
+        DesktopServices::Current().ShowMessageBox(
+            "Please enter values between 5 and 200 for both width and height.");
+        return;
+    }
+    // Truncated toward zero: 12.7 gives 12.
+    customWidth_ = static_cast<qint64>(width);
+    customHeight_ = static_cast<qint64>(height);
+    cancelled_ = false;
+    accept();
+}
+
+void winCustomSize::btnCancel_Pressed() {
+    cancelled_ = true;
+    reject();
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+// The font of a control, by the name and size its window gives it. The name
+// "System" stands for the platform's system font, and a size of 0 for that
+// font's own size. Sizes are in the window's units, one logical pixel per
+// point, as control positions are, so captions fit the controls drawn for them.
+QFont ControlFont(const QString& name, int size, bool bold, bool italic = false);

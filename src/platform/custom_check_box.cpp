@@ -1,0 +1,91 @@
+#include "platform/custom_check_box.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPen>
+
+#include "platform/control_font.h"
+#include "platform/kit_color.h"
+#include "platform/kit_focus.h"
+
+namespace {
+
+constexpr int kBoxSide = 16;
+constexpr int kBoxLeft = 2;
+constexpr int kCaptionGap = 6;
+constexpr qreal kBoxRadius = 3.0;
+
+}  // namespace
+
+CustomCheckBoxStyle CustomCheckBoxStyle::MainWindow() {
+    CustomCheckBoxStyle style;
+    style.FontName = "Consolas";
+    style.ButtonColor = KitColor(0x3A, 0x6B, 0xF2);
+    style.OffButtonColor = KitColor(0x80, 0x80, 0xFF);
+    style.ButtonDownColor = KitColor(0x62, 0x89, 0xF6);
+    style.DisabledButtonColor = KitColor(0xFF, 0xFF, 0xFF);
+    style.DisabledTextColor = KitColor(0xE0, 0xE0, 0xE0);
+    style.TextColor = KitColor(0xFF, 0xFF, 0xFF);
+    style.TabStop = true;
+    return style;
+}
+
+DesktopCustomCheckBox::DesktopCustomCheckBox(const QString& caption,
+                                             const CustomCheckBoxStyle& style, QWidget* parent)
+    : QAbstractButton(parent), style_(style) {
+    setText(caption);
+    setCheckable(true);
+    setFont(ControlFont(style_.FontName, style_.FontSize, style_.Bold));
+    setFocusPolicy(KitFocusPolicy(style_.AcceptFocus, style_.TabStop));
+    connect(this, &QAbstractButton::toggled, this, &DesktopCustomCheckBox::ValueChanged);
+}
+
+QRect DesktopCustomCheckBox::IndicatorRect() const {
+    return QRect(kBoxLeft, (height() - kBoxSide) / 2, kBoxSide, kBoxSide);
+}
+
+void DesktopCustomCheckBox::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    DrawBox(painter);
+    DrawCaption(painter);
+}
+
+void DesktopCustomCheckBox::DrawBox(QPainter& painter) const {
+    const QRectF box = IndicatorRect();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(BoxColor());
+    painter.drawRoundedRect(box, kBoxRadius, kBoxRadius);
+    if (hasFocus()) DrawFocusMark(painter, box, kBoxRadius, palette());
+    if (!isChecked()) return;
+    QPainterPath tick;
+    tick.moveTo(box.left() + box.width() * 0.25, box.top() + box.height() * 0.5);
+    tick.lineTo(box.left() + box.width() * 0.42, box.top() + box.height() * 0.72);
+    tick.lineTo(box.left() + box.width() * 0.78, box.top() + box.height() * 0.3);
+    painter.setPen(QPen(MarkColor(), 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(tick);
+}
+
+void DesktopCustomCheckBox::DrawCaption(QPainter& painter) const {
+    const int left = IndicatorRect().right() + 1 + kCaptionGap;
+    const QRect area(left, 0, width() - left, height());
+    painter.setPen(CaptionColor());
+    painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter, text());
+}
+
+QColor DesktopCustomCheckBox::BoxColor() const {
+    if (!isEnabled()) return style_.DisabledButtonColor;
+    if (isDown()) return style_.ButtonDownColor;
+    return isChecked() ? style_.ButtonColor : style_.OffButtonColor;
+}
+
+QColor DesktopCustomCheckBox::MarkColor() const {
+    // The disabled box is white, so a white tick would vanish on it.
+    return isEnabled() ? QColor(Qt::white) : style_.DisabledTextColor;
+}
+
+QColor DesktopCustomCheckBox::CaptionColor() const {
+    if (!isEnabled()) return style_.DisabledTextColor;
+    return style_.HasTextColor ? style_.TextColor : palette().color(QPalette::WindowText);
+}

@@ -1,0 +1,43 @@
+#include "platform/menu_item.h"
+
+#include <QAction>
+#include <QCoreApplication>
+
+namespace {
+
+constexpr char kAutoEnabled[] = "AutoEnabled";
+constexpr char kShortcutText[] = "ShortcutText";
+
+}  // namespace
+
+void SetAutoEnabled(QAction& item, bool value) {
+    item.setProperty(kAutoEnabled, value);
+}
+
+bool AutoEnabled(const QAction& item) {
+    return item.property(kAutoEnabled).toBool();
+}
+
+void SetShortcutText(QAction& item, const QString& text) {
+    item.setProperty(kShortcutText, text);
+    item.setShortcut(CommandKeySequence(text));
+}
+
+QString ShortcutText(const QAction& item) {
+    return item.property(kShortcutText).toString();
+}
+
+QKeySequence CommandKeySequence(const QString& text) {
+    static const QString kCommand = QStringLiteral("Cmd+");
+    if (!text.startsWith(kCommand)) return QKeySequence(text);
+    return QKeySequence(QStringLiteral("Ctrl+") + text.mid(kCommand.size()));
+}
+
+void MakeQuitItem(QAction& item) {
+    item.setMenuRole(QAction::QuitRole);
+    QObject::connect(&item, &QAction::triggered, &item, [] { QCoreApplication::quit(); });
+}
+
+bool IsQuitItem(const QAction& item) {
+    return item.menuRole() == QAction::QuitRole;
+}

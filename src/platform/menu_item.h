@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QKeySequence>
+#include <QString>
+
+class QAction;
+
+// A menu entry is a QAction that carries its item name as objectName; a
+// top-level menu is its QMenu's own menuAction, which is what lets the
+// entries' shortcuts act in the window that holds the bar. The settings a
+// QAction has no field for ride along on the action as properties.
+
+// Entries are left to automatic enabling: the action stays enabled and the
+// framework decides when it can be chosen.
+void SetAutoEnabled(QAction& item, bool value);
+bool AutoEnabled(const QAction& item);
+
+// The shortcut as given, "Cmd+S" or empty, bound to the platform's command key.
+void SetShortcutText(QAction& item, const QString& text);
+QString ShortcutText(const QAction& item);
+
+// "Cmd+S" as a key sequence: Qt's Ctrl is Command on macOS, Control elsewhere.
+QKeySequence CommandKeySequence(const QString& text);
+
+// Makes the item the platform's quit entry: on macOS it moves to the
+// application menu, and choosing it quits the application with exit code 0.
+void MakeQuitItem(QAction& item);
+bool IsQuitItem(const QAction& item);
