@@ -14,6 +14,10 @@ struct TitleCase {
     const char* title;
 };
 
+void PrintTo(const TitleCase& c, std::ostream* os) {
+    *os << c.title;
+}
+
 class DefaultTitleTest : public testing::TestWithParam<TitleCase> {};
 
 TEST_P(DefaultTitleTest, NamesSizeAndRowAndCaptionAddsTheMaker) {

@@ -50,3 +50,13 @@ void TypeIntoLineEdit(QWidget& lineEdit, const QString& text) {
 void PressKey(QWidget& widget, int key) {
     SendKey(widget, key, {});
 }
+
+ModalSentry::ModalSentry() {
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) return;
+        seen_.append(modal->windowTitle());
+        modal->close();
+    });
+    timer_.start(kPollMs);
+}

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
+#include <QStringList>
+#include <QTimer>
 #include <functional>
 
 class QWidget;
@@ -16,3 +19,18 @@ void TypeIntoLineEdit(QWidget& lineEdit, const QString& text);
 
 // Sends one key press and release to the widget, as the keyboard would.
 void PressKey(QWidget& widget, int key);
+
+// For roads where no dialog may show: while it lives, any modal dialog that
+// shows is recorded by its window title and closed at once.
+class ModalSentry {
+  public:
+    ModalSentry();
+    ModalSentry(const ModalSentry&) = delete;
+    ModalSentry& operator=(const ModalSentry&) = delete;
+
+    const QStringList& Seen() const { return seen_; }
+
+  private:
+    QTimer timer_;
+    QStringList seen_;
+};

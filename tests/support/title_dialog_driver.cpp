@@ -37,9 +37,11 @@ void Answer(QWidget& dialog, const TitleDialogAnswer& answer, SeenTitleDialog& s
 
 }  // namespace
 
-std::shared_ptr<SeenTitleDialog> AnswerNextTitleDialog(const TitleDialogAnswer& answer) {
+std::shared_ptr<SeenTitleDialog> AnswerNextTitleDialog(const TitleDialogAnswer& answer,
+                                                       std::function<void()> onShow) {
     auto seen = std::make_shared<SeenTitleDialog>();
-    WhenModalShows([answer, seen](QWidget& dialog) {
+    WhenModalShows([answer, seen, onShow](QWidget& dialog) {
+        if (onShow) onShow();
         Answer(dialog, answer, *seen);
         if (!dialog.isVisible()) return;
         // A dialog left open would hold the test forever.

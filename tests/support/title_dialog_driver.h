@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -29,5 +30,7 @@ struct SeenTitleDialog {
 };
 
 // Answers the next modal dialog, which must be a title dialog, from a queued
-// call. The returned record fills in once the dialog has been answered.
-std::shared_ptr<SeenTitleDialog> AnswerNextTitleDialog(const TitleDialogAnswer& answer);
+// call; onShow runs first, while the dialog is up. The returned record fills
+// in once the dialog has been answered.
+std::shared_ptr<SeenTitleDialog> AnswerNextTitleDialog(const TitleDialogAnswer& answer,
+                                                       std::function<void()> onShow = {});
