@@ -1,0 +1,44 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "maze/maze_model.h"
+
+// Directions in the order every routine visits them: up, right, down, left.
+inline constexpr int kDirectionCount = 4;
+inline constexpr std::array<std::int64_t, kDirectionCount> kDx{0, 1, 0, -1};
+inline constexpr std::array<std::int64_t, kDirectionCount> kDy{-1, 0, 1, 0};
+// The bit a carving sets in the cell it starts from, and in the neighbour.
+inline constexpr std::array<std::int64_t, kDirectionCount> kCellBit{PassageNorth, PassageEast,
+                                                                    PassageSouth, PassageWest};
+inline constexpr std::array<std::int64_t, kDirectionCount> kNeighbourBit{PassageSouth, PassageWest,
+                                                                         PassageNorth, PassageEast};
+
+struct GridCell {
+    std::int64_t x = 0;
+    std::int64_t y = 0;
+};
+
+// One mark per cell, indexed like the maze. Bytes rather than bits: the
+// generators test and set marks in their innermost loops.
+using VisitedMarks = std::vector<std::uint8_t>;
+
+inline std::int64_t CellIndex(const MazeModel& model, std::int64_t x, std::int64_t y) {
+    return x + y * model.mazeWidth;
+}
+
+inline GridCell CellAt(const MazeModel& model, std::int64_t index) {
+    return {index % model.mazeWidth, index / model.mazeWidth};
+}
+
+// The four tests in their fixed order; the first that fails decides.
+inline bool IsInsideGrid(const MazeModel& model, std::int64_t x, std::int64_t y) {
+    return 0 <= x && x < model.mazeWidth && 0 <= y && y < model.mazeHeight;
+}
+
+// mazeWidth × mazeHeight. Throws std::invalid_argument when either side is
+// below 1 or the product does not fit: such a grid has no start cell to work
+// from, and indexing it would run off the arrays.
+std::int64_t GridCellCount(const MazeModel& model);

@@ -1,0 +1,71 @@
+#include "maze/prims_generator.h"
+
+#include "maze/passage_carving.h"
+#include "maze/random_source.h"
+
+void GenerateMazePrims(MazeModel& model) {
+    const std::int64_t cellCount = ResizeAndClearMaze(model);
+    VisitedMarks visited(cellCount, 0);
+
+    // Column first, then row.
+    const std::int64_t sx = SystemRandom().InRange(0, model.mazeWidth - 1);
+    const std::int64_t sy = SystemRandom().InRange(0, model.mazeHeight - 1);
+    visited[CellIndex(model, sx, sy)] = 1;
+
+    FrontierList frontier(cellCount);
+    AddFrontier(model, frontier, visited, sx, sy);
+
+    std::vector<std::int64_t> neighbors;
+    neighbors.reserve(kDirectionCount);
+    while (!frontier.IsEmpty()) {
+        const std::int64_t position = SystemRandom().InRange(0, frontier.Size() - 1);
+        const std::int64_t cell = frontier.TakeAt(position);
+        if (visited[cell] != 0) {
+            continue;
+        }
+        const GridCell taken = CellAt(model, cell);
+
+        neighbors.clear();
+        GetMazeNeighbors(model, neighbors, visited, taken.x, taken.y);
+        if (neighbors.empty()) {
+            continue;
+        }
+        // Drawn also when there is a single neighbour.
+        const std::int64_t choice = SystemRandom().InRange(0, std::ssize(neighbors) - 1);
+        const GridCell joined = CellAt(model, neighbors[choice]);
+
+        ConnectCells(model, taken.x, taken.y, joined.x, joined.y);
+        visited[cell] = 1;
+        AddFrontier(model, frontier, visited, taken.x, taken.y);
+    }
+}
+
+void AddFrontier(const MazeModel& model, FrontierList& frontier, const VisitedMarks& visited,
+                 std::int64_t x, std::int64_t y) {
+    for (int d = 0; d < kDirectionCount; ++d) {
+        const std::int64_t nx = x + kDx[d];
+        const std::int64_t ny = y + kDy[d];
+        if (!IsInsideGrid(model, nx, ny)) {
+            continue;
+        }
+        const std::int64_t neighbour = CellIndex(model, nx, ny);
+        if (visited[neighbour] == 0 && !frontier.Contains(neighbour)) {
+            frontier.Append(neighbour);
+        }
+    }
+}
+
+void GetMazeNeighbors(const MazeModel& model, std::vector<std::int64_t>& neighbors,
+                      const VisitedMarks& visited, std::int64_t x, std::int64_t y) {
+    for (int d = 0; d < kDirectionCount; ++d) {
+        const std::int64_t nx = x + kDx[d];
+        const std::int64_t ny = y + kDy[d];
+        if (!IsInsideGrid(model, nx, ny)) {
+            continue;
+        }
+        const std::int64_t neighbour = CellIndex(model, nx, ny);
+        if (visited[neighbour] != 0) {
+            neighbors.push_back(neighbour);
+        }
+    }
+}
