@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/painter_graphics.h"
-#include "support/maze_fixtures.h"
+#include "support/generated_mazes.h"
 #include "support/qt_printers.h"
 #include "support/test_images.h"
 
@@ -66,7 +66,7 @@ class JoinedLines : public testing::TestWithParam<JoinCase> {};
 
 TEST_P(JoinedLines, PaintExactlyThePixelsOfTheirPieces) {
     const JoinCase& c = GetParam();
-    const MazeModel maze = SpanningTreeMaze(c.columns, c.rows, 7);
+    const MazeModel maze = GeneratedMaze(c.columns, c.rows);
     const QPointF at = c.cornerByTranslate ? QPointF() : c.corner;
     std::vector<QLineF> lines = ClosedSides(maze, c.cell, at);
     if (c.withOddLines) AddOddLines(lines, maze, c.cell, at);
@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Pieces that overlap are blended twice when drawn on their own; joining them
 // would blend once, so such lines go to the device one by one.
 TEST(JoinedLines, StayApartWhereBlendingTwiceShows) {
-    const MazeModel maze = SpanningTreeMaze(12, 9, 3);
+    const MazeModel maze = GeneratedMaze(12, 9, MazeAlgorithm::Kruskal);
     const std::vector<QLineF> lines = ClosedSides(maze, 6, {4, 4});
     const QColor translucent(0, 0, 255, 100);
     for (const bool antialiased : {false, true}) {
