@@ -21,7 +21,16 @@ void WriteFileAtomically(const QString& path, const std::function<void(QIODevice
         file.cancelWriting();
         throw;
     }
-    // commit() also fails when any write went wrong; the temporary goes then.
+    // A write cut short by a full disk can pass commit() unnoticed: the
+    // buffered tail is flushed there and its shortfall not reported. So the
+    // buffer is flushed here and what reached the disk counted.
+    if (!file.flush() || file.size() != file.pos()) {
+        const QString reason = file.error() != QFileDevice::NoError
+                                   ? file.errorString()
+                                   : QStringLiteral("not everything could be written");
+        file.cancelWriting();
+        throw WriteFailure(path, reason);
+    }
     if (!file.commit()) throw WriteFailure(path, file.errorString());
 }
 

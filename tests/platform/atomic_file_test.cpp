@@ -64,14 +64,23 @@ TEST_F(AtomicFileTest, AFailingWriterLeavesTheOldFileAndNoTemporary) {
 }
 
 TEST_F(AtomicFileTest, RunningOutOfRoomPartWayLeavesTheOldFileAndNoTemporary) {
-    PutOldFile();
-    {
-        const ScopedFileSizeLimit limit(4096);
-        EXPECT_THROW(WriteFileAtomically(PathOf("maze.bin"), QByteArray(100000, 'x')),
-                     RuntimeException);
+    // Small files sit in the write buffer until the end, large ones go out
+    // at once; both must notice the shortfall.
+    const struct {
+        std::uint64_t room;
+        qsizetype size;
+    } cases[] = {{512, 2000}, {4096, 100000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.size);
+        PutOldFile();
+        {
+            const ScopedFileSizeLimit limit(c.room);
+            EXPECT_THROW(WriteFileAtomically(PathOf("maze.bin"), QByteArray(c.size, 'x')),
+                         RuntimeException);
+        }
+        EXPECT_EQ(ReadAll(PathOf("maze.bin")), "old contents");
+        EXPECT_EQ(Entries(), QStringList{"maze.bin"});
     }
-    EXPECT_EQ(ReadAll(PathOf("maze.bin")), "old contents");
-    EXPECT_EQ(Entries(), QStringList{"maze.bin"});
 }
 
 }  // namespace
