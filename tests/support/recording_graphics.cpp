@@ -4,6 +4,17 @@
 #include <iterator>
 #include <utility>
 
+#include "support/qt_printers.h"
+
+void PrintTo(const GraphicsCall& call, std::ostream* os) {
+    *os << call.op.toStdString() << '(';
+    for (std::size_t i = 0; i < call.args.size(); ++i) *os << (i ? ", " : "") << call.args[i];
+    *os << ')';
+    if (!call.text.isEmpty()) *os << " \"" << call.text.toStdString() << '"';
+    *os << ' ';
+    PrintTo(call.color, os);
+}
+
 double RecordingGraphics::Width() const {
     Log(QStringLiteral("Width"), {});
     return width_;

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QString>
+#include <ostream>
 #include <vector>
 
 #include "platform/graphics.h"
@@ -19,6 +20,9 @@ struct GraphicsCall {
 
     friend bool operator==(const GraphicsCall&, const GraphicsCall&) = default;
 };
+
+// Shown by the tests as, say, FillOval(2, 2, 6, 6) rgba(0, 255, 0, 255).
+void PrintTo(const GraphicsCall& call, std::ostream* os);
 
 // A surface for tests that draws nothing and logs every call, reads of its
 // size and colour included. Its size is set at creation; text is measured as
