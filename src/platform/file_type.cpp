@@ -43,4 +43,6 @@ void FileType::Withdraw() {
     registered_ = false;
 }
 
-QStringList RegisteredFileTypeNames() { return Registry(); }
+QStringList RegisteredFileTypeNames() {
+    return Registry();
+}

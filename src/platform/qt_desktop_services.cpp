@@ -21,8 +21,7 @@ void CapResolution(QPrinter& printer, const PrinterSetup& setup) {
 }  // namespace
 
 QString QtDesktopServices::ShowSaveFileDialog(const FileType& filter,
-                                              const QString& suggestedFileName,
-                                              QWidget* parent) {
+                                              const QString& suggestedFileName, QWidget* parent) {
     QFileDialog dialog(parent);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -55,11 +54,13 @@ std::unique_ptr<QPrinter> QtDesktopServices::OpenPrinterDialog(const PrinterSetu
 void QtDesktopServices::OpenPdfInViewer(const QString& path) {
 #ifdef Q_OS_MACOS
     // The path travels as its own argument; no shell ever sees it.
-    QProcess::startDetached(QStringLiteral("open"), {QStringLiteral("-a"),
-                                                     QStringLiteral("Preview"), path});
+    QProcess::startDetached(QStringLiteral("open"),
+                            {QStringLiteral("-a"), QStringLiteral("Preview"), path});
 #else
     QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 #endif
 }
 
-void QtDesktopServices::GotoURL(const QUrl& url) { QDesktopServices::openUrl(url); }
+void QtDesktopServices::GotoURL(const QUrl& url) {
+    QDesktopServices::openUrl(url);
+}

@@ -9,7 +9,7 @@ class QWidget;
 // What the titles, the picture and PDF exports and printing need of the main
 // window: its maze, the state of two of its controls and its status line.
 class MazeOutputHost {
-public:
+  public:
     virtual ~MazeOutputHost() = default;
 
     virtual const MazeModel& Model() const = 0;

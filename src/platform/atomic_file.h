@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+
+class QIODevice;
+
+// Writes a file so that it appears whole or not at all: the bytes go to a
+// temporary file beside it, which replaces the file only once everything was
+// written. A failure raises RuntimeException, leaves no partial file and
+// leaves a file that stood at the path as it was.
+//
+// `write` fills the device; it reports a failure by raising RuntimeException.
+void WriteFileAtomically(const QString& path, const std::function<void(QIODevice&)>& write);
+void WriteFileAtomically(const QString& path, const QByteArray& bytes);

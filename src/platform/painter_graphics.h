@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPainter>
+#include <QString>
+#include <optional>
+
+#include "platform/graphics.h"
+#include "platform/line_batch.h"
+
+class QPaintDevice;
+
+// The drawing surface over a QPainter, for a widget in its paint event, an
+// image, a PDF page and a printer page alike. Lengths and font sizes are in
+// the device's own units: pixels, points of a 72 dpi PDF page, printer dots.
+//
+// Runs of lines in one colour are held back and drawn together, the pieces of
+// one straight wall joined first; they reach the device before anything else
+// is drawn or changed, on Flush() and at the end.
+class PainterGraphics : public Graphics {
+  public:
+    // Draws with a painter that is already active, such as a widget's in its
+    // paint event. Whoever uses that painter directly calls Flush() first.
+    explicit PainterGraphics(QPainter& painter);
+    // Begins a painter of its own on the device and ends it when destroyed.
+    // Throws RuntimeException when the device can't be drawn on.
+    explicit PainterGraphics(QPaintDevice& device);
+    ~PainterGraphics() override;
+
+    PainterGraphics(const PainterGraphics&) = delete;
+    PainterGraphics& operator=(const PainterGraphics&) = delete;
+
+    double Width() const override;
+    double Height() const override;
+
+    QColor DrawingColor() const override { return color_; }
+    void SetDrawingColor(const QColor& color) override;
+    QString FontName() const override { return fontName_; }
+    void SetFontName(const QString& name) override;
+    double FontSize() const override { return fontSize_; }
+    void SetFontSize(double size) override;
+
+    void FillRectangle(double x, double y, double width, double height) override;
+    void DrawLine(double x1, double y1, double x2, double y2) override;
+    // A width or height of zero or less draws nothing.
+    void FillOval(double x, double y, double width, double height) override;
+
+    double TextWidth(const QString& text) const override;
+    // Wrapped lines follow downward from the first one's baseline. Nothing here
+    // condenses text, so the flag changes nothing.
+    void DrawText(const QString& text, double x, double y, double wrapWidth,
+                  bool condense) override;
+
+    void Translate(double dx, double dy) override;
+    void DrawPicture(const QImage& image, double x, double y, double width, double height,
+                     double sourceX, double sourceY, double sourceWidth,
+                     double sourceHeight) override;
+
+    // Draws the lines held back so far.
+    void Flush();
+    // The font that the current name and size stand for on this device.
+    QFont Font() const;
+
+  private:
+    void ResendPen();
+    bool CanJoinLines() const;
+    void DrawWrapped(const QString& text, double x, double y, double wrapWidth);
+
+    std::optional<QPainter> ownPainter_;
+    QPainter& painter_;
+    QColor color_;
+    QString fontName_ = QStringLiteral("System");
+    double fontSize_ = 0;
+    LineBatch lines_;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+class Graphics;
+class MazeOutputHost;
+struct PrintedPageLayout;
+
+// Draws the printed page onto a surface laid out by LayoutPrintedPage: the
+// title centred at the top (an empty one shows nothing), the maze and the
+// caption. Nothing else is painted.
+void DrawPrintedMazePage(Graphics& g, const PrintedPageLayout& layout, const MazeOutputHost& host,
+                         const QString& title);
+
+// Print dialog (capped at 300 dots per inch) first, title dialog second, then
+// one page. Cancelling either sends nothing to the printer. Catches nothing.
+void PrintMaze(const MazeOutputHost& host);

@@ -1,0 +1,128 @@
+#include "render/maze_renderer.h"
+
+#include <QColor>
+#include <algorithm>
+
+#include "platform/graphics.h"
+
+namespace {
+
+using Int = std::int64_t;
+
+QColor GroundColor() {
+    return {255, 255, 255};
+}
+QColor WallColor() {
+    return {0, 0, 0};
+}
+QColor DotColor() {
+    return {255, 0, 0};
+}
+QColor StartColor() {
+    return {0, 255, 0};
+}
+QColor EndColor() {
+    return {0, 0, 255};
+}
+
+// Where the maze's cells lie on the surface, in whole units.
+struct MazeLayout {
+    Int cellSize;
+    Int left;
+    Int top;
+};
+
+// A real number truncated toward zero.
+Int Truncated(double value) {
+    return static_cast<Int>(value);
+}
+
+double Real(Int value) {
+    return static_cast<double>(value);
+}
+
+// Anything else would read outside `maze`, or divide by zero.
+bool HoldsEveryCell(const MazeModel& m) {
+    return !m.maze.empty() && m.mazeWidth > 0 && m.mazeHeight > 0 &&
+           static_cast<Int>(m.maze.size()) == m.mazeWidth * m.mazeHeight;
+}
+
+void DrawWalls(Graphics& g, const MazeModel& m, const MazeLayout& at) {
+    g.SetDrawingColor(WallColor());
+    const Int c = at.cellSize;
+    for (Int y = 0; y < m.mazeHeight; ++y) {
+        for (Int x = 0; x < m.mazeWidth; ++x) {
+            const Int cell = m.maze[x + y * m.mazeWidth];
+            const double x0 = Real(at.left + x * c);
+            const double y0 = Real(at.top + y * c);
+            const double x1 = Real(at.left + x * c + c);
+            const double y1 = Real(at.top + y * c + c);
+            if ((cell & PassageNorth) == 0) g.DrawLine(x0, y0, x1, y0);
+            if ((cell & PassageEast) == 0) g.DrawLine(x1, y0, x1, y1);
+            if ((cell & PassageSouth) == 0) g.DrawLine(x0, y1, x1, y1);
+            if ((cell & PassageWest) == 0) g.DrawLine(x0, y0, x0, y1);
+        }
+    }
+}
+
+void DrawSolutionDots(Graphics& g, const MazeModel& m, const MazeLayout& at) {
+    if (static_cast<Int>(m.solution.size()) != m.mazeWidth * m.mazeHeight) return;
+    g.SetDrawingColor(DotColor());
+    const Int c = at.cellSize;
+    const Int d = std::max<Int>(4, c / 6);
+    for (Int y = 0; y < m.mazeHeight; ++y) {
+        for (Int x = 0; x < m.mazeWidth; ++x) {
+            if (!m.solution[x + y * m.mazeWidth]) continue;
+            const Int cx = at.left + x * c + c / 2;
+            const Int cy = at.top + y * c + c / 2;
+            g.FillOval(Real(cx - d / 2), Real(cy - d / 2), Real(d), Real(d));
+        }
+    }
+}
+
+void DrawMarker(Graphics& g, const MazeLayout& at, Int x, Int y, const QColor& color) {
+    g.SetDrawingColor(color);
+    const Int c = at.cellSize;
+    g.FillOval(Real(at.left + x * c + 2), Real(at.top + y * c + 2), Real(c - 4), Real(c - 4));
+}
+
+// Everything after the ground, the same for every surface.
+void DrawCells(Graphics& g, const MazeModel& m, bool showSolution, const MazeLayout& at) {
+    DrawWalls(g, m, at);
+    // `solution` is looked at only when it is to be shown.
+    if (showSolution && !m.solution.empty()) DrawSolutionDots(g, m, at);
+    DrawMarker(g, at, 0, 0, StartColor());
+    DrawMarker(g, at, m.mazeWidth - 1, m.mazeHeight - 1, EndColor());
+}
+
+void DrawAtCellSize(Graphics& g, const MazeModel& m, bool showSolution, Int cellSize) {
+    if (!HoldsEveryCell(m)) return;
+    g.SetDrawingColor(GroundColor());
+    g.FillRectangle(0, 0, Real(cellSize * m.mazeWidth), Real(cellSize * m.mazeHeight));
+    DrawCells(g, m, showSolution, {cellSize, 0, 0});
+}
+
+}  // namespace
+
+void DrawMaze(Graphics& g, const MazeModel& model, bool showSolution) {
+    if (!HoldsEveryCell(model)) return;
+    const double width = g.Width();
+    const double height = g.Height();
+    const Int cellSize =
+        std::min(Truncated(width) / model.mazeWidth, Truncated(height) / model.mazeHeight);
+    // Truncated, then halved: an odd unit left over goes to the right and bottom.
+    const Int left = Truncated(width - Real(cellSize * model.mazeWidth)) / 2;
+    const Int top = Truncated(height - Real(cellSize * model.mazeHeight)) / 2;
+    g.SetDrawingColor(GroundColor());
+    g.FillRectangle(0, 0, width, height);
+    DrawCells(g, model, showSolution, {cellSize, left, top});
+}
+
+void DrawMazeForPDF(Graphics& g, const MazeModel& model, bool showSolution, std::int64_t cellSize) {
+    DrawAtCellSize(g, model, showSolution, cellSize);
+}
+
+void DrawMazeForPrint(Graphics& g, const MazeModel& model, bool showSolution,
+                      std::int64_t cellSize) {
+    DrawAtCellSize(g, model, showSolution, cellSize);
+}

@@ -1,0 +1,92 @@
+#include "render/win_title.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include "platform/control_font.h"
+#include "platform/custom_button.h"
+
+namespace {
+
+const QColor kBackground(255, 255, 208);
+
+void SetColor(QWidget& widget, QPalette::ColorRole role, const QColor& color) {
+    QPalette palette = widget.palette();
+    palette.setColor(role, color);
+    widget.setPalette(palette);
+}
+
+}  // namespace
+
+winTitle::winTitle() : QDialog(nullptr) {
+    setWindowTitle("Vek Maze - Enter Title");
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(392, 143);
+    SetColor(*this, QPalette::Window, kBackground);
+    setAutoFillBackground(true);
+    CreateControls();
+}
+
+void winTitle::CreateControls() {
+    lblWidth_ = new QLabel("Title", this);
+    lblWidth_->setObjectName("lblWidth");
+    lblWidth_->setGeometry(20, 22, 352, 20);
+    lblWidth_->setFont(ControlFont("System", 12, true));
+    lblWidth_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    SetColor(*lblWidth_, QPalette::WindowText, Qt::black);
+
+    txtTitle_ = new QLineEdit(this);
+    txtTitle_->setObjectName("txtTitle");
+    txtTitle_->setGeometry(20, 43, 352, 22);
+    txtTitle_->setFont(ControlFont("System", 12, false));
+    txtTitle_->setFocusPolicy(Qt::ClickFocus);
+    SetColor(*txtTitle_, QPalette::Base, Qt::white);
+    SetColor(*txtTitle_, QPalette::Text, Qt::black);
+
+    btnOK_ = AddButton("btnOK", "OK", 222);
+    btnCancel_ = AddButton("btnCancel", "Cancel", 302);
+    connect(btnOK_, &DesktopCustomButton::Pressed, this, &winTitle::btnOK_Pressed);
+    connect(btnCancel_, &DesktopCustomButton::Pressed, this, &winTitle::btnCancel_Pressed);
+    // The buttons are the dialog's only tab stops.
+    setTabOrder(btnOK_, btnCancel_);
+}
+
+DesktopCustomButton* winTitle::AddButton(const QString& name, const QString& caption, int left) {
+    auto* const button = new DesktopCustomButton(caption, CustomButtonStyle::Dialog(), this);
+    button->setObjectName(name);
+    button->setGeometry(left, 91, 70, 32);
+    return button;
+}
+
+void winTitle::ShowModal(const QString& title) {
+    txtTitle_->setText(title);
+    cancelled_ = true;
+    // The field is no tab stop, so typing would otherwise find no field.
+    txtTitle_->setFocus();
+    exec();
+}
+
+void winTitle::keyPressEvent(QKeyEvent* event) {
+    // The dialog binds no key to OK or Cancel: skip QDialog's Return and
+    // Escape handling.
+    QWidget::keyPressEvent(event);
+}
+
+void winTitle::btnOK_Pressed() {
+    customTitle_ = txtTitle_->text();
+    cancelled_ = false;
+    accept();
+}
+
+void winTitle::btnCancel_Pressed() {
+    cancelled_ = true;
+    reject();
+}
+
+QString PromptForMazeTitle(const QString& defaultTitle) {
+    winTitle dialog;
+    dialog.ShowModal(defaultTitle);
+    if (dialog.Cancelled()) return {};
+    return dialog.customTitle();
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+class DesktopCustomButton;
+class QLabel;
+class QLineEdit;
+
+// The modal dialog that asks for the title of one output. Create one per
+// use, call ShowModal with the title to offer, then read Cancelled and, when
+// it is false, customTitle.
+class winTitle : public QDialog {
+    Q_OBJECT
+
+  public:
+    winTitle();
+
+    // Fills the field with the title, then runs the dialog modally, attached
+    // to no window, and returns once it has closed in whatever way.
+    void ShowModal(const QString& title);
+
+    // True unless the run ended with OK; Cancel and the close box keep it.
+    bool Cancelled() const { return cancelled_; }
+    // The field's text as it stood when OK was pressed, unchanged.
+    QString customTitle() const { return customTitle_; }
+
+    QLabel* lblWidth() const { return lblWidth_; }
+    QLineEdit* txtTitle() const { return txtTitle_; }
+    DesktopCustomButton* btnOK() const { return btnOK_; }
+    DesktopCustomButton* btnCancel() const { return btnCancel_; }
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    void CreateControls();
+    DesktopCustomButton* AddButton(const QString& name, const QString& caption, int left);
+    void btnOK_Pressed();
+    void btnCancel_Pressed();
+
+    bool cancelled_ = true;
+    QString customTitle_;
+
+    QLabel* lblWidth_ = nullptr;
+    QLineEdit* txtTitle_ = nullptr;
+    DesktopCustomButton* btnOK_ = nullptr;
+    DesktopCustomButton* btnCancel_ = nullptr;
+};
+
+// Runs a new title dialog filled with defaultTitle. Returns the confirmed
+// text, or an empty text when the user cancelled or closed the dialog; an
+// empty confirmed field also gives an empty text.
+QString PromptForMazeTitle(const QString& defaultTitle);

@@ -1,0 +1,141 @@
+#include "platform/line_batch.h"
+
+#include <gtest/gtest.h>
+
+#include "support/qt_printers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+using Lines = std::vector<QLineF>;
+
+Lines Sorted(Lines lines) {
+    std::sort(lines.begin(), lines.end(), [](const QLineF& a, const QLineF& b) {
+        return std::tuple(a.x1(), a.y1(), a.x2(), a.y2()) <
+               std::tuple(b.x1(), b.y1(), b.x2(), b.y2());
+    });
+    return lines;
+}
+
+Lines Merge(const Lines& lines) {
+    LineBatch batch;
+    for (const QLineF& line : lines) batch.Add(line);
+    return Sorted(batch.TakeMerged());
+}
+
+struct MergeCase {
+    const char* name;
+    Lines added;
+    Lines expected;
+};
+
+void PrintTo(const MergeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class LineBatchMerge : public testing::TestWithParam<MergeCase> {};
+
+TEST_P(LineBatchMerge, JoinsOnlyTouchingOrOverlappingCollinearPieces) {
+    EXPECT_EQ(Merge(GetParam().added), Sorted(GetParam().expected));
+}
+
+const double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LineBatchMerge,
+    testing::Values(
+        MergeCase{"touching_horizontal", {{0, 5, 10, 5}, {10, 5, 20, 5}}, {{0, 5, 20, 5}}},
+        MergeCase{"touching_vertical", {{3, 0, 3, 4}, {3, 4, 3, 9}}, {{3, 0, 3, 9}}},
+        MergeCase{"the_same_wall_twice", {{0, 5, 10, 5}, {0, 5, 10, 5}}, {{0, 5, 10, 5}}},
+        MergeCase{"overlapping", {{0, 5, 10, 5}, {6, 5, 14, 5}}, {{0, 5, 14, 5}}},
+        MergeCase{"contained", {{0, 5, 10, 5}, {2, 5, 4, 5}}, {{0, 5, 10, 5}}},
+        MergeCase{"gap_of_one_unit_stays_apart",
+                  {{0, 5, 10, 5}, {11, 5, 20, 5}},
+                  {{0, 5, 10, 5}, {11, 5, 20, 5}}},
+        MergeCase{"parallel_lines_stay_apart",
+                  {{0, 5, 10, 5}, {10, 6, 20, 6}},
+                  {{0, 5, 10, 5}, {10, 6, 20, 6}}},
+        MergeCase{"horizontal_and_vertical_through_one_point",
+                  {{0, 5, 10, 5}, {10, 5, 10, 15}},
+                  {{0, 5, 10, 5}, {10, 5, 10, 15}}},
+        MergeCase{"reversed_pieces_run_low_to_high",
+                  {{20, 5, 10, 5}, {10, 5, 0, 5}, {7, 9, 7, 1}},
+                  {{0, 5, 20, 5}, {7, 1, 7, 9}}},
+        MergeCase{"out_of_order_pieces",
+                  {{30, 2, 40, 2}, {0, 2, 10, 2}, {20, 2, 30, 2}, {10, 2, 20, 2}},
+                  {{0, 2, 40, 2}}},
+        MergeCase{"fractional_coordinates",
+                  {{0.5, 2.25, 1.75, 2.25}, {1.75, 2.25, 3.5, 2.25}},
+                  {{0.5, 2.25, 3.5, 2.25}}},
+        MergeCase{
+            "negative_zero_is_zero", {{-5, -0.0, 0, -0.0}, {0, 0.0, 5, 0.0}}, {{-5, 0, 5, 0}}},
+        MergeCase{"diagonals_and_points_pass_unchanged",
+                  {{0, 0, 10, 10}, {10, 10, 20, 20}, {4, 4, 4, 4}, {4, 4, 4, 4}, {0, 0, 10, 0}},
+                  {{0, 0, 10, 10}, {10, 10, 20, 20}, {4, 4, 4, 4}, {4, 4, 4, 4}, {0, 0, 10, 0}}}),
+    [](const testing::TestParamInfo<MergeCase>& info) { return info.param.name; });
+
+TEST(LineBatch, LinesThatAreNotFinitePassUnchanged) {
+    const double infinity = std::numeric_limits<double>::infinity();
+    LineBatch batch;
+    batch.Add({0, kNaN, 5, kNaN});
+    batch.Add({5, kNaN, 9, kNaN});
+    batch.Add({0, 1, infinity, 1});
+    batch.Add({0, 1, 5, 1});
+    const Lines merged = batch.TakeMerged();
+    ASSERT_EQ(merged.size(), 4u);
+    EXPECT_EQ(merged[0].x2(), 5);
+    EXPECT_EQ(merged[1].x1(), 5);
+    EXPECT_TRUE(std::isnan(merged[1].y1()));
+    EXPECT_EQ(merged[2].x2(), infinity);
+    EXPECT_EQ(merged[3], QLineF(0, 1, 5, 1));
+}
+
+// The walls of a grid of cells, every inner wall from both sides, as a maze
+// with no openings draws them: one line per side of the grid remains.
+TEST(LineBatch, ClosedGridJoinsIntoOneLinePerGridLine) {
+    LineBatch batch;
+    const int columns = 7;
+    const int rows = 5;
+    const double cell = 3;
+    for (int y = 0; y < rows; ++y) {
+        for (int x = 0; x < columns; ++x) {
+            const double x0 = 11 + x * cell;
+            const double y0 = 4 + y * cell;
+            batch.Add({x0, y0, x0 + cell, y0});
+            batch.Add({x0 + cell, y0, x0 + cell, y0 + cell});
+            batch.Add({x0, y0 + cell, x0 + cell, y0 + cell});
+            batch.Add({x0, y0, x0, y0 + cell});
+        }
+    }
+    Lines expected;
+    for (int y = 0; y <= rows; ++y)
+        expected.push_back({11, 4 + y * cell, 11 + columns * cell, 4 + y * cell});
+    for (int x = 0; x <= columns; ++x)
+        expected.push_back({11 + x * cell, 4, 11 + x * cell, 4 + rows * cell});
+    EXPECT_EQ(Sorted(batch.TakeMerged()), Sorted(expected));
+}
+
+TEST(LineBatch, TakingEmptiesTheBatchAndItStartsAfresh) {
+    LineBatch batch;
+    batch.Add({0, 0, 5, 0});
+    EXPECT_EQ(batch.Size(), 1u);
+    EXPECT_EQ(batch.TakeMerged().size(), 1u);
+    EXPECT_TRUE(batch.IsEmpty());
+
+    // Grid lines of the first batch must not leak into the second.
+    batch.Add({5, 0, 9, 0});
+    batch.Add({0, 3, 0, 4});
+    EXPECT_EQ(Sorted(batch.TakeMerged()), Sorted({{5, 0, 9, 0}, {0, 3, 0, 4}}));
+
+    batch.Add({1, 1, 2, 1});
+    batch.Add({0, 0, 3, 3});
+    EXPECT_EQ(batch.TakeAsAdded(), (Lines{{1, 1, 2, 1}, {0, 0, 3, 3}}));
+    EXPECT_TRUE(batch.IsEmpty());
+}
+
+}  // namespace

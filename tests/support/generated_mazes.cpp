@@ -1,0 +1,51 @@
+#include "support/generated_mazes.h"
+
+#include <random>
+
+#include "maze/aldous_broder_generator.h"
+#include "maze/kruskal_generator.h"
+#include "maze/prims_generator.h"
+#include "maze/random_source.h"
+#include "maze/recursive_backtracker.h"
+#include "maze/solution_finder.h"
+
+namespace {
+
+class SeededSource : public RandomSource {
+  public:
+    explicit SeededSource(std::uint32_t seed) : engine_(seed) {}
+    std::int64_t InRange(std::int64_t min, std::int64_t max) override {
+        return min +
+               static_cast<std::int64_t>(engine_() % static_cast<std::uint64_t>(max - min + 1));
+    }
+
+  private:
+    std::mt19937_64 engine_;
+};
+
+void Generate(MazeModel& model, MazeAlgorithm algorithm) {
+    switch (algorithm) {
+        case MazeAlgorithm::Recursive:
+            return GenerateMazeRecursive(model);
+        case MazeAlgorithm::Prims:
+            return GenerateMazePrims(model);
+        case MazeAlgorithm::Kruskal:
+            return GenerateMazeKruskal(model);
+        case MazeAlgorithm::AldousBroder:
+            return GenerateMazeAldousBroder(model);
+    }
+}
+
+}  // namespace
+
+MazeModel GeneratedMaze(std::int64_t width, std::int64_t height, MazeAlgorithm algorithm,
+                        std::uint32_t seed) {
+    SeededSource source(seed);
+    const ScopedRandomSource scope(source);
+    MazeModel model;
+    model.mazeWidth = width;
+    model.mazeHeight = height;
+    Generate(model, algorithm);
+    GenerateSolution(model);
+    return model;
+}

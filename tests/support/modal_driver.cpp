@@ -1,0 +1,62 @@
+#include "support/modal_driver.h"
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTimer>
+
+namespace {
+
+constexpr int kPollMs = 5;
+constexpr int kGiveUpAfterPolls = 1000;
+
+void Poll(const std::function<void(QWidget&)>& action, int pollsLeft) {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        action(*modal);
+        return;
+    }
+    if (pollsLeft == 0) {
+        ADD_FAILURE() << "no modal dialog showed";
+        return;
+    }
+    QTimer::singleShot(kPollMs, [action, pollsLeft] { Poll(action, pollsLeft - 1); });
+}
+
+void SendKey(QWidget& widget, int key, const QString& text) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(&widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(&widget, &release);
+}
+
+}  // namespace
+
+void WhenModalShows(std::function<void(QWidget&)> action) {
+    QTimer::singleShot(0, [action = std::move(action)] { Poll(action, kGiveUpAfterPolls); });
+}
+
+void TypeIntoLineEdit(QWidget& lineEdit, const QString& text) {
+    auto* edit = qobject_cast<QLineEdit*>(&lineEdit);
+    ASSERT_NE(edit, nullptr) << "not a line edit";
+    edit->selectAll();
+    if (text.isEmpty()) {
+        SendKey(lineEdit, Qt::Key_Backspace, {});
+        return;
+    }
+    for (const QChar c : text) SendKey(lineEdit, c == ' ' ? Qt::Key_Space : Qt::Key_unknown, c);
+}
+
+void PressKey(QWidget& widget, int key) {
+    SendKey(widget, key, {});
+}
+
+ModalSentry::ModalSentry() {
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) return;
+        seen_.append(modal->windowTitle());
+        modal->close();
+    });
+    timer_.start(kPollMs);
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QRect>
+
+// A white picture of the given size in the format the program draws on.
+QImage WhiteImage(int width, int height);
+
+// The opaque colour of one pixel.
+QColor PixelColor(const QImage& image, int x, int y);
+
+// The smallest rectangle that holds every pixel that is not white; a null
+// rectangle on a white picture.
+QRect InkBounds(const QImage& image);
+
+// How many pixels have exactly this colour.
+int CountPixels(const QImage& image, const QColor& color);
