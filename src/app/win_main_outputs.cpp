@@ -1,0 +1,19 @@
+// The main window's outputs: titles, pictures, the PDF page and printing,
+// each handed the window as the source of its maze and controls.
+#include "app/win_main.h"
+#include "render/maze_printing.h"
+#include "render/maze_titles.h"
+#include "render/pdf_export.h"
+#include "render/picture_export.h"
+
+QString winMain::DefaultMazeTitle() const { return ::DefaultMazeTitle(*this); }
+
+void winMain::SaveMazeAsPNG() { ::SaveMazeAsPNG(*this); }
+void winMain::SaveMazeAsJPG() { ::SaveMazeAsJPG(*this); }
+void winMain::SaveMazeToPDF() { ::SaveMazeToPDF(*this); }
+void winMain::PrintMaze() { ::PrintMaze(*this); }
+
+void winMain::btnPrint_Pressed() { PrintMaze(); }
+void winMain::btnSavePDF_Pressed() { SaveMazeToPDF(); }
+void winMain::btnSavePNG_Pressed() { SaveMazeAsPNG(); }
+void winMain::btnSaveJPG_Pressed() { SaveMazeAsJPG(); }
