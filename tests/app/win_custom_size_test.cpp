@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -111,8 +112,7 @@ TEST_F(WinCustomSizeTest, ControlsSitWhereTheyBelong) {
         QRect geometry;
     };
     const Case cases[] = {
-        {"lblWidth", {20, 30, 100, 20}},   {"txtWidth", {130, 28, 80, 22}},
-        {"lblHeight", {20, 70, 100, 20}},  {"txtHeight", {130, 68, 80, 22}},
+        {"txtWidth", {130, 28, 80, 22}},   {"txtHeight", {130, 68, 80, 22}},
         {"lblInfo", {0, 102, 452, 40}},    {"btnOK", {282, 148, 70, 32}},
         {"btnCancel", {362, 148, 70, 32}},
     };
@@ -122,6 +122,27 @@ TEST_F(WinCustomSizeTest, ControlsSitWhereTheyBelong) {
         ASSERT_NE(control, nullptr);
         EXPECT_EQ(control->geometry(), c.geometry);
         EXPECT_TRUE(dialog.rect().contains(control->geometry()));
+    }
+}
+
+// The labels end 10 points before their fields; a system font too wide for
+// 100 points widens them to the left instead of clipping the text.
+TEST_F(WinCustomSizeTest, SizeLabelsEndBeforeTheirFieldsAndShowTheirWholeText) {
+    const winCustomSize dialog;
+    struct Case {
+        const QLabel* label;
+        int top;
+    };
+    for (const Case& c : {Case{dialog.lblWidth(), 30}, Case{dialog.lblHeight(), 70}}) {
+        SCOPED_TRACE(c.label->objectName().toStdString());
+        const QRect geometry = c.label->geometry();
+        EXPECT_EQ(geometry.right() + 1, 120);
+        EXPECT_EQ(geometry.top(), c.top);
+        EXPECT_EQ(geometry.height(), 20);
+        EXPECT_GE(geometry.width(), 100);
+        EXPECT_GE(geometry.left(), 0);
+        EXPECT_LE(QFontMetrics(c.label->font()).horizontalAdvance(c.label->text()),
+                  geometry.width());
     }
 }
 
