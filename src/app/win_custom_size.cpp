@@ -1,5 +1,6 @@
 #include "app/win_custom_size.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -79,8 +80,13 @@ void winCustomSize::CreateControls() {
 QLabel* winCustomSize::AddSizeLabel(const QString& name, const QString& text, int top) {
     auto* const label = new QLabel(text, this);
     label->setObjectName(name);
-    label->setGeometry(20, top, 100, 20);
     label->setFont(ControlFont("System", 12, true));
+    // Right-aligned against its field: where the system font runs wider than
+    // the label, it grows to the left rather than clip its first letters.
+    const int right = 120;
+    const int needed = QFontMetrics(label->font()).horizontalAdvance(text) + 2;
+    const int width = qMin(qMax(100, needed), right);
+    label->setGeometry(right - width, top, width, 20);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     SetTextColor(*label, QPalette::WindowText, Qt::black);
     return label;

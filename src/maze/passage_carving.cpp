@@ -9,23 +9,13 @@ std::int64_t ResizeAndClearMaze(MazeModel& model) {
     return cellCount;
 }
 
-namespace {
-
-void AddPassage(MazeModel& model, std::int64_t x, std::int64_t y, std::int64_t bit) {
-    model.maze.at(CellIndex(model, x, y)) |= bit;
-}
-
-}  // namespace
-
 void ConnectCells(MazeModel& model, std::int64_t x1, std::int64_t y1, std::int64_t x2,
                   std::int64_t y2) {
-    if (x1 == x2) {
-        const bool secondBelow = y1 < y2;
-        AddPassage(model, x1, y1, secondBelow ? PassageSouth : PassageNorth);
-        AddPassage(model, x2, y2, secondBelow ? PassageNorth : PassageSouth);
-        return;
-    }
-    const bool secondRight = x1 < x2;
-    AddPassage(model, x1, y1, secondRight ? PassageEast : PassageWest);
-    AddPassage(model, x2, y2, secondRight ? PassageWest : PassageEast);
+    // Which side opens is random in every generator, so it is picked without
+    // a branch.
+    const bool sameColumn = x1 == x2;
+    const bool secondAfter = sameColumn ? y1 < y2 : x1 < x2;  // below, or to the right
+    const int d = sameColumn ? (secondAfter ? 2 : 0) : (secondAfter ? 1 : 3);
+    model.maze.at(CellIndex(model, x1, y1)) |= kCellBit[d];
+    model.maze.at(CellIndex(model, x2, y2)) |= kNeighbourBit[d];
 }

@@ -1,0 +1,242 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QMainWindow>
+#include <QMenu>
+#include <QPointer>
+#include <QSet>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include "app/main_menu_bar.h"
+#include "platform/menu_item.h"
+
+namespace {
+
+struct ExpectedEntry {
+    const char* name;
+    const char* caption;
+    const char* shortcutText;  // null for a separator
+    const char* keySequence;   // what the shortcut text binds to here
+    const char* menu;          // the menu holding it; null for a top-level menu
+};
+
+// Every named entry of the bar, in order: each menu, then its entries.
+const ExpectedEntry kEntries[] = {
+    {"FileMenu", "&File", "", "", nullptr},
+    {"FileNew", "&New Maze", "Cmd+N", "Ctrl+N", "FileMenu"},
+    {"FileSeparator1", "-", nullptr, "", "FileMenu"},
+    {"FileSavePDF", "&Save as PDF...", "Cmd+S", "Ctrl+S", "FileMenu"},
+    {"FileSavePNG", "Save as P&NG...", "", "", "FileMenu"},
+    {"FileSaveJPG", "Save as &JPG...", "", "", "FileMenu"},
+    {"FilePrint", "&Print...", "Cmd+P", "Ctrl+P", "FileMenu"},
+    {"FileSeparator2", "-", nullptr, "", "FileMenu"},
+    {"FileQuit", "&Quit", "Cmd+Q", "Ctrl+Q", "FileMenu"},
+    {"EditMenu", "&Edit", "", "", nullptr},
+    {"EditUndo", "&Undo", "Cmd+Z", "Ctrl+Z", "EditMenu"},
+    {"EditSeparator1", "-", nullptr, "", "EditMenu"},
+    {"EditCut", "Cu&t", "Cmd+X", "Ctrl+X", "EditMenu"},
+    {"EditCopy", "&Copy", "Cmd+C", "Ctrl+C", "EditMenu"},
+    {"EditPaste", "&Paste", "Cmd+V", "Ctrl+V", "EditMenu"},
+    {"EditClear", "&Delete", "", "", "EditMenu"},
+    {"EditSeparator2", "-", nullptr, "", "EditMenu"},
+    {"EditSelectAll", "Select &All", "Cmd+A", "Ctrl+A", "EditMenu"},
+    {"MazeMenu", "&Maze", "", "", nullptr},
+    {"MazeGenerate", "&Generate New Maze", "Cmd+G", "Ctrl+G", "MazeMenu"},
+    {"MazeSeparator1", "-", nullptr, "", "MazeMenu"},
+    {"MazeShowSolution", "Show &Solution", "Cmd+L", "Ctrl+L", "MazeMenu"},
+    {"MazeSeparator2", "-", nullptr, "", "MazeMenu"},
+    {"MazeSizeSmall", "&Small (20x20)", "", "", "MazeMenu"},
+    {"MazeSizeMedium", "&Medium (40x40)", "", "", "MazeMenu"},
+    {"MazeSizeLarge", "&Large (60x60)", "", "", "MazeMenu"},
+    {"MazeSizeXLarge", "&Extra Large (80x80)", "", "", "MazeMenu"},
+    {"MazeSizeCustom", "&Custom Size...", "", "", "MazeMenu"},
+    {"MazeSeparator3", "-", nullptr, "", "MazeMenu"},
+    {"MazeAlgorithmRecursive", "&Recursive Backtracking", "", "", "MazeMenu"},
+    {"MazeAlgorithmPrims", "&Prim's Algorithm", "", "", "MazeMenu"},
+    {"MazeAlgorithmKruskal", "&Kruskal's Algorithm", "", "", "MazeMenu"},
+    {"MazeAlgorithmAldous", "&Aldous-Broder", "", "", "MazeMenu"},
+    {"HelpMenu", "&Help", "", "", nullptr},
+    {"HelpUserGuide", "User Guide", "", "", "HelpMenu"},
+    {"UntitledSeparator", "-", nullptr, "", "HelpMenu"},
+    {"HelpAbout", "About", "", "", "HelpMenu"},
+    {"HelpLicenseAgreement", "License Agreement", "", "", "HelpMenu"},
+};
+
+void PrintTo(const ExpectedEntry& entry, std::ostream* os) {
+    *os << entry.name;
+}
+
+bool IsSeparator(const ExpectedEntry& entry) {
+    return entry.shortcutText == nullptr;
+}
+bool IsTopLevel(const ExpectedEntry& entry) {
+    return entry.menu == nullptr;
+}
+
+QStringList Names(const QList<QAction*>& actions) {
+    QStringList names;
+    for (const QAction* action : actions) names.append(action->objectName());
+    return names;
+}
+
+QStringList ExpectedEntriesOf(const char* menu) {
+    QStringList names;
+    for (const ExpectedEntry& entry : kEntries) {
+        if (entry.menu != nullptr && QString(entry.menu) == menu) names.append(entry.name);
+    }
+    return names;
+}
+
+// Every action beneath the bar that carries a name.
+QList<QAction*> NamedActions(const MainMenuBar& bar) {
+    QList<QAction*> named;
+    for (QAction* action : bar.findChildren<QAction*>()) {
+        if (!action->objectName().isEmpty()) named.append(action);
+    }
+    return named;
+}
+
+class MenuEntry : public testing::TestWithParam<ExpectedEntry> {};
+
+TEST_P(MenuEntry, IsFoundByNameWithItsCaptionShortcutAndSettings) {
+    const ExpectedEntry& expected = GetParam();
+    const QAction* const item = MainMenuBar::Instance()->Lookup(expected.name);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->objectName(), expected.name);
+    EXPECT_EQ(item->text(), expected.caption);
+    EXPECT_EQ(item->isSeparator(), IsSeparator(expected));
+    EXPECT_EQ(ShortcutText(*item), IsSeparator(expected) ? "" : expected.shortcutText);
+    EXPECT_EQ(item->shortcut(), QKeySequence(expected.keySequence));
+    EXPECT_TRUE(AutoEnabled(*item));
+    const bool visible = QString(expected.name) != "EditMenu";
+    EXPECT_EQ(item->isVisible(), visible);
+    // Qt keeps a hidden action disabled; every shown one stays enabled.
+    if (visible) {
+        EXPECT_TRUE(item->isEnabled());
+    }
+    EXPECT_EQ(MainMenuBar::IsQuitItem(item), QString(expected.name) == "FileQuit");
+}
+
+TEST_P(MenuEntry, SitsInItsMenu) {
+    const ExpectedEntry& expected = GetParam();
+    MainMenuBar* const bar = MainMenuBar::Instance();
+    QAction* const item = bar->Lookup(expected.name);
+    ASSERT_NE(item, nullptr);
+    if (IsTopLevel(expected)) {
+        EXPECT_TRUE(bar->actions().contains(item));
+        ASSERT_NE(item->menu<QMenu*>(), nullptr);
+        return;
+    }
+    const QAction* const menu = bar->Lookup(expected.menu);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->menu<QMenu*>()->actions().contains(item));
+}
+
+INSTANTIATE_TEST_SUITE_P(AllEntries, MenuEntry, testing::ValuesIn(kEntries),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MainMenuBar, HoldsFileEditMazeAndHelpWithEditHidden) {
+    MainMenuBar* const bar = MainMenuBar::Instance();
+    EXPECT_EQ(Names(bar->actions()), QStringList({"FileMenu", "EditMenu", "MazeMenu", "HelpMenu"}));
+    QStringList visible;
+    for (const QAction* menu : bar->actions()) {
+        if (menu->isVisible()) visible.append(menu->text());
+    }
+    EXPECT_EQ(visible, QStringList({"&File", "&Maze", "&Help"}));
+}
+
+TEST(MainMenuBar, EachMenuHoldsItsEntriesInOrder) {
+    MainMenuBar* const bar = MainMenuBar::Instance();
+    for (const char* menuName : {"FileMenu", "EditMenu", "MazeMenu", "HelpMenu"}) {
+        SCOPED_TRACE(menuName);
+        const QAction* const menu = bar->Lookup(menuName);
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(Names(menu->menu<QMenu*>()->actions()), ExpectedEntriesOf(menuName));
+    }
+    EXPECT_EQ(ExpectedEntriesOf("EditMenu").size(), 8);
+}
+
+TEST(MainMenuBar, HoldsExactlyTheThirtyEightDistinctNames) {
+    QStringList expected;
+    for (const ExpectedEntry& entry : kEntries) expected.append(entry.name);
+    QStringList actual = Names(NamedActions(*MainMenuBar::Instance()));
+    actual.sort();
+    expected.sort();
+    EXPECT_EQ(actual, expected);
+    EXPECT_EQ(QSet<QString>(actual.begin(), actual.end()).size(), 38);
+}
+
+TEST(MainMenuBar, LookupOfAnUnknownNameFindsNothing) {
+    const MainMenuBar* const bar = MainMenuBar::Instance();
+    EXPECT_EQ(bar->Lookup("FileOpen"), nullptr);
+    EXPECT_EQ(bar->Lookup(""), nullptr);
+    EXPECT_EQ(bar->Lookup("filenew"), nullptr);
+}
+
+TEST(MainMenuBar, SharedInstanceIsBuiltOnceAndThenReturned) {
+    MainMenuBar* const first = MainMenuBar::Instance();
+    const int built = MainMenuBar::BuiltCount();
+    MainMenuBar* const second = MainMenuBar::Instance();
+    EXPECT_EQ(second, first);
+    EXPECT_EQ(MainMenuBar::BuiltCount(), built);
+    EXPECT_EQ(first->BuilderRuns(), (std::array<int, 4>{1, 1, 1, 1}));
+}
+
+TEST(MainMenuBar, ChoosingAnEntryReportsItsNameOnce) {
+    MainMenuBar* const bar = MainMenuBar::Instance();
+    for (const ExpectedEntry& entry : kEntries) {
+        if (IsTopLevel(entry) || IsSeparator(entry) || QString(entry.name) == "FileQuit") continue;
+        SCOPED_TRACE(entry.name);
+        QSignalSpy chosen(bar, &MainMenuBar::MenuItemChosen);
+        bar->Lookup(entry.name)->trigger();
+        ASSERT_EQ(chosen.count(), 1);
+        EXPECT_EQ(chosen.at(0).at(0).toString(), entry.name);
+    }
+}
+
+TEST(MainMenuBar, QuitEntryQuitsWithExitCodeZeroAndIsNoCommand) {
+    MainMenuBar* const bar = MainMenuBar::Instance();
+    QSignalSpy chosen(bar, &MainMenuBar::MenuItemChosen);
+    QTimer::singleShot(0, bar, [bar] { bar->Lookup("FileQuit")->trigger(); });
+    // Ends the loop with another code should quitting fail.
+    QTimer::singleShot(5000, bar, [] { QCoreApplication::exit(7); });
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_EQ(chosen.count(), 0);
+}
+
+TEST(MainMenuBar, ShortcutsChooseTheirEntriesInTheWindowHoldingTheBar) {
+    QMainWindow window;
+    auto* const bar = new MainMenuBar();
+    window.setMenuBar(bar);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QSignalSpy chosen(bar, &MainMenuBar::MenuItemChosen);
+    QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(&window, Qt::Key_L, Qt::ControlModifier);
+    QTest::keyClick(&window, Qt::Key_G, Qt::ControlModifier);
+    ASSERT_EQ(chosen.count(), 3);
+    EXPECT_EQ(chosen.at(0).at(0).toString(), "FileSavePDF");
+    EXPECT_EQ(chosen.at(1).at(0).toString(), "MazeShowSolution");
+    EXPECT_EQ(chosen.at(2).at(0).toString(), "MazeGenerate");
+}
+
+TEST(MainMenuBar, AfterItsWindowIsGoneTheAccessorBuildsAFreshBar) {
+    QPointer<MainMenuBar> installed = MainMenuBar::Instance();
+    {
+        QMainWindow window;
+        window.setMenuBar(installed);
+        EXPECT_EQ(MainMenuBar::Instance(), installed.data());
+    }
+    ASSERT_TRUE(installed.isNull());
+    const int built = MainMenuBar::BuiltCount();
+    MainMenuBar* const fresh = MainMenuBar::Instance();
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(MainMenuBar::BuiltCount(), built + 1);
+    EXPECT_NE(fresh->Lookup("FileQuit"), nullptr);
+}
+
+}  // namespace
