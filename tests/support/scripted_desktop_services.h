@@ -67,8 +67,8 @@ class ScopedScriptedDesktopServices {
     ScopedScriptedDesktopServices(const ScopedScriptedDesktopServices&) = delete;
     ScopedScriptedDesktopServices& operator=(const ScopedScriptedDesktopServices&) = delete;
 
-    ScriptedDesktopServices& operator*() { return *services_; }
-    ScriptedDesktopServices* operator->() { return services_; }
+    ScriptedDesktopServices& operator*() const { return *services_; }
+    ScriptedDesktopServices* operator->() const { return services_; }
 
   private:
     ScriptedDesktopServices* services_;

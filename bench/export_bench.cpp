@@ -1,0 +1,82 @@
+// The three file outputs of a 200 x 200 maze, from the confirmed title to the
+// closed file: rendering, encoding and the atomic write.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <algorithm>
+
+#include "maze/recursive_backtracker.h"
+#include "maze/solution_finder.h"
+#include "render/maze_output_host.h"
+#include "render/pdf_export.h"
+#include "render/picture_export.h"
+
+namespace {
+
+class BenchHost : public MazeOutputHost {
+  public:
+    explicit BenchHost(bool showSolution) : showSolution_(showSolution) {
+        model_.mazeWidth = 200;
+        model_.mazeHeight = 200;
+        GenerateMazeRecursive(model_);
+        GenerateSolution(model_);
+    }
+    const MazeModel& Model() const override { return model_; }
+    bool ShowSolution() const override { return showSolution_; }
+    QString AlgorithmRowText() const override { return QStringLiteral("Recursive Backtracking"); }
+    void SetStatusText(const QString&) override {}
+    QWidget* DialogParent() override { return nullptr; }
+
+  private:
+    MazeModel model_;
+    bool showSolution_;
+};
+
+const QString kTitle = QStringLiteral("Vek Maze - 200x200 (Recursive Backtracking)");
+
+template <typename Write>
+void RunExport(benchmark::State& state, const QString& name, Write write) {
+    const BenchHost host(state.range(0) != 0);
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    for (auto _ : state) write(host, path);
+    state.counters["bytes"] = static_cast<double>(QFileInfo(path).size());
+    state.counters["pathCells"] = static_cast<double>(
+        std::count(host.Model().solution.begin(), host.Model().solution.end(), true));
+}
+
+void BM_SavePng200x200(benchmark::State& state) {
+    RunExport(state, "maze.png", [](const BenchHost& host, const QString& path) {
+        WriteMazePicture(host, kTitle, path, PictureFormat::PNG, -1);
+    });
+}
+
+void BM_SaveJpeg200x200(benchmark::State& state) {
+    RunExport(state, "maze.jpg", [](const BenchHost& host, const QString& path) {
+        WriteMazePicture(host, kTitle, path, PictureFormat::JPEG, 80);
+    });
+}
+
+void BM_SavePdf200x200(benchmark::State& state) {
+    RunExport(state, "maze.pdf",
+              [](const BenchHost& host, const QString& path) { WriteMazePdf(host, kTitle, path); });
+}
+
+// The argument is the show-solution flag: the red dots add to every output.
+BENCHMARK(BM_SavePng200x200)->ArgName("solution")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveJpeg200x200)->ArgName("solution")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SavePdf200x200)->ArgName("solution")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Fonts and the PDF writer need a GUI application, not a screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

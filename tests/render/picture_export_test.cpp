@@ -1,0 +1,239 @@
+#include "render/picture_export.h"
+
+#include <gtest/gtest.h>
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QImageWriter>
+#include <QTemporaryDir>
+
+#include "support/fake_output_host.h"
+#include "support/file_size_limit.h"
+#include "support/modal_driver.h"
+#include "support/scripted_desktop_services.h"
+#include "support/test_mazes.h"
+#include "support/title_dialog_driver.h"
+
+namespace {
+
+using Kind = DesktopServiceCall::Kind;
+
+// One of the two picture exports, with what the user should see of it.
+struct PictureRoad {
+    const char* name;
+    void (*save)(MazeOutputHost&);
+    const char* filter;
+    const char* suggestedName;
+    const char* formatName;
+    PictureFormat format;
+    int quality;
+    // Pixel values of a lossy format only come close to the drawn colours.
+    int tolerance;
+};
+
+const PictureRoad kPng{"Png", SaveMazeAsPNG,      "image/png", "Maze_40x40.png",
+                       "PNG", PictureFormat::PNG, -1,          0};
+const PictureRoad kJpeg{"Jpeg", SaveMazeAsJPG,       "image/jpeg", "Maze_40x40.jpg",
+                        "JPG",  PictureFormat::JPEG, 80,           40};
+
+const QString kDefaultTitle = "Vek Maze - 40x40 (Recursive Backtracking)";
+
+// The 40 x 40 comb maze: cells of 38 pixels from the corner (40, 165).
+QPoint CellCentre(int x, int y) {
+    return {40 + x * 38 + 19, 165 + y * 38 + 19};
+}
+
+bool Near(QColor actual, QColor expected, int tolerance) {
+    return std::abs(actual.red() - expected.red()) <= tolerance &&
+           std::abs(actual.green() - expected.green()) <= tolerance &&
+           std::abs(actual.blue() - expected.blue()) <= tolerance;
+}
+
+void PrintTo(const PictureRoad& road, std::ostream* os) {
+    *os << road.name;
+}
+
+class PictureExportTest : public testing::TestWithParam<PictureRoad> {
+  protected:
+    QString PathOf(const QString& name) const { return dir_.filePath(name); }
+    QStringList FilesWritten() const {
+        return QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+    QString ChosenPath() const { return PathOf(GetParam().suggestedName); }
+    void Save() { GetParam().save(host_); }
+    void ExpectColourAt(const QImage& image, QPoint at, QColor colour) const {
+        EXPECT_TRUE(Near(image.pixelColor(at), colour, GetParam().tolerance))
+            << "at " << at.x() << "," << at.y() << " found "
+            << image.pixelColor(at).name().toStdString() << " for " << colour.name().toStdString();
+    }
+    void PutOldFile() {
+        QFile file(ChosenPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("the picture saved last week");
+    }
+    QByteArray ReadChosenFile() const {
+        QFile file(ChosenPath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QTemporaryDir dir_;
+    ScopedScriptedDesktopServices services_;
+    FakeOutputHost host_{CombMaze(40, 40)};
+};
+
+TEST_P(PictureExportTest, SavesTheTitledPictureAfterTheFileAndThenTheTitle) {
+    services_->QueueSaveFileAnswer(ChosenPath());
+    std::size_t callsWhenTitleShowed = 0;
+    const auto seen = AnswerNextTitleDialog(
+        TitleDialogAnswer::Ok(), [&] { callsWhenTitleShowed = services_->Calls().size(); });
+    Save();
+
+    ASSERT_EQ(services_->Calls().size(), 1u);
+    const DesktopServiceCall& dialog = services_->Calls()[0];
+    EXPECT_EQ(dialog.kind, Kind::SaveFileDialog);
+    EXPECT_EQ(dialog.text, GetParam().filter);
+    EXPECT_EQ(dialog.suggestedFileName, GetParam().suggestedName);
+    EXPECT_EQ(dialog.parent, &host_.Window());
+    EXPECT_EQ(callsWhenTitleShowed, 1u) << "the title must be asked after the file";
+    EXPECT_EQ(seen->offeredText, kDefaultTitle);
+    EXPECT_EQ(host_.StatusHistory(),
+              QStringList{QString("Maze saved as %1 successfully!").arg(GetParam().formatName)});
+    const QImage picture(ChosenPath());
+    EXPECT_EQ(picture.size(), QSize(1600, 1820));
+}
+
+TEST_P(PictureExportTest, ShowsTheMazeWithRedDotsOnlyWhenTheSolutionIsShown) {
+    for (const bool showSolution : {false, true}) {
+        SCOPED_TRACE(showSolution ? "solution shown" : "solution hidden");
+        host_.SetShowSolution(showSolution);
+        ASSERT_TRUE(
+            WriteMazePicture(host_, "A maze", ChosenPath(), GetParam().format, GetParam().quality));
+        const QImage picture(ChosenPath());
+        ASSERT_EQ(picture.size(), QSize(1600, 1820));
+        ExpectColourAt(picture, CellCentre(0, 0), QColor(0, 255, 0));
+        ExpectColourAt(picture, CellCentre(39, 39), QColor(0, 0, 255));
+        // (20, 0) lies on the path, (1, 20) does not.
+        ExpectColourAt(picture, CellCentre(20, 0), showSolution ? Qt::red : Qt::white);
+        ExpectColourAt(picture, CellCentre(1, 20), Qt::white);
+        ExpectColourAt(picture, {10, 10}, Qt::white);
+    }
+}
+
+TEST_P(PictureExportTest, CancellingTheSaveDialogAsksNothingMore) {
+    const ModalSentry sentry;
+    Save();
+    EXPECT_EQ(services_->Calls().size(), 1u);
+    EXPECT_TRUE(sentry.Seen().isEmpty()) << sentry.Seen().join(", ").toStdString();
+    EXPECT_TRUE(FilesWritten().isEmpty());
+    EXPECT_TRUE(host_.StatusHistory().isEmpty());
+}
+
+TEST_P(PictureExportTest, CancelCloseBoxOrAnEmptyTitleEndSilentlyWithNothingWritten) {
+    const TitleDialogAnswer answers[] = {
+        TitleDialogAnswer::Cancel(), TitleDialogAnswer::CancelTyping("Typed then cancelled"),
+        TitleDialogAnswer::CloseBox(), TitleDialogAnswer::OkTyping("")};
+    for (const TitleDialogAnswer& answer : answers) {
+        services_->QueueSaveFileAnswer(ChosenPath());
+        const auto seen = AnswerNextTitleDialog(answer);
+        Save();
+        EXPECT_TRUE(seen->shown);
+    }
+    EXPECT_TRUE(FilesWritten().isEmpty());
+    EXPECT_TRUE(host_.StatusHistory().isEmpty());
+    EXPECT_TRUE(services_->Messages().isEmpty());
+}
+
+TEST_P(PictureExportTest, APathThatCannotBeWrittenReportsOnTheStatusLineThenInAMessage) {
+    const QString blocked = PathOf("not-a-folder");
+    QFile(blocked).open(QIODevice::WriteOnly);
+    services_->QueueSaveFileAnswer(blocked + "/" + GetParam().suggestedName);
+    QStringList statusAtMessage;
+    services_->OnMessageBox([&](const QString&) { statusAtMessage = host_.StatusHistory(); });
+    AnswerNextTitleDialog(TitleDialogAnswer::Ok());
+    Save();
+
+    const QString failed = QString("Maze save as %1 failed!").arg(GetParam().formatName);
+    EXPECT_EQ(host_.StatusHistory(), QStringList{failed});
+    EXPECT_EQ(statusAtMessage, QStringList{failed}) << "the status line comes first";
+    ASSERT_EQ(services_->Messages().size(), 1);
+    EXPECT_TRUE(services_->Messages()[0].startsWith(
+        QString("Error saving %1: ").arg(GetParam().formatName)))
+        << services_->Messages()[0].toStdString();
+    EXPECT_GT(services_->Messages()[0].size(), QString("Error saving PNG: ").size());
+    EXPECT_EQ(FilesWritten(), QStringList{"not-a-folder"});
+}
+
+TEST_P(PictureExportTest, AWriteThatRunsOutOfRoomLeavesTheExistingFileAsItWas) {
+    PutOldFile();
+    services_->QueueSaveFileAnswer(ChosenPath());
+    AnswerNextTitleDialog(TitleDialogAnswer::Ok());
+    {
+        const ScopedFileSizeLimit limit(2048);
+        Save();
+    }
+    EXPECT_EQ(ReadChosenFile(), "the picture saved last week");
+    EXPECT_EQ(FilesWritten(), QStringList{GetParam().suggestedName});
+    EXPECT_EQ(host_.StatusHistory(),
+              QStringList{QString("Maze save as %1 failed!").arg(GetParam().formatName)});
+    EXPECT_EQ(services_->Messages().size(), 1);
+}
+
+TEST_P(PictureExportTest, AnEmptyMazeShowsNothing) {
+    host_.MutableModel().maze.clear();
+    const ModalSentry sentry;
+    Save();
+    EXPECT_TRUE(services_->Calls().empty());
+    EXPECT_TRUE(sentry.Seen().isEmpty());
+    EXPECT_TRUE(host_.StatusHistory().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, PictureExportTest, testing::Values(kPng, kJpeg),
+                         [](const testing::TestParamInfo<PictureRoad>& info) {
+                             return std::string(info.param.name);
+                         });
+
+QByteArray Encode(const QImage& image, const char* format, int quality) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    writer.setQuality(quality);
+    writer.write(image);
+    return buffer.data();
+}
+
+TEST(JpegExport, IsWrittenAtQuality80) {
+    const QTemporaryDir dir;
+    const FakeOutputHost host(CombMaze(40, 40));
+    const QString path = dir.filePath("maze.jpg");
+    ASSERT_TRUE(WriteMazePicture(host, "Quality", path, PictureFormat::JPEG, 80));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray written = file.readAll();
+
+    const std::optional<QImage> picture = RenderMazePicture(host, "Quality");
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(written, Encode(*picture, "jpeg", 80));
+    EXPECT_NE(written, Encode(*picture, "jpeg", 75));
+    EXPECT_NE(written, Encode(*picture, "jpeg", 90));
+}
+
+TEST(PngExport, IsWrittenAtTheEncodersDefault) {
+    const QTemporaryDir dir;
+    const FakeOutputHost host(CombMaze(40, 40));
+    const QString path = dir.filePath("maze.png");
+    ASSERT_TRUE(WriteMazePicture(host, "Default", path, PictureFormat::PNG, -1));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const std::optional<QImage> picture = RenderMazePicture(host, "Default");
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(file.readAll(), Encode(*picture, "png", -1));
+}
+
+TEST(RenderMazePicture, GivesNoPictureForAnEmptyMaze) {
+    FakeOutputHost host(CombMaze(40, 40));
+    host.MutableModel().maze.clear();
+    EXPECT_FALSE(RenderMazePicture(host, "Title"));
+}
+
+}  // namespace
