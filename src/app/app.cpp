@@ -1,5 +1,10 @@
 #include "app/app.h"
 
+#include <exception>
+
+#include "platform/desktop_services.h"
+#include "platform/runtime_exception.h"
+
 App::App(int& argc, char** argv) : QApplication(argc, argv) {}
 
 void App::SetVersionData(int majorVersion, int minorVersion, int bugVersion,
@@ -16,3 +21,18 @@ void App::SetVersionData(int majorVersion, int minorVersion, int bugVersion,
 }
 
 App* App::Current() { return qobject_cast<App*>(QCoreApplication::instance()); }
+
+bool App::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const RuntimeException& failure) {
+        ReportUncaughtFailure(failure.Message());
+    } catch (const std::exception& failure) {
+        ReportUncaughtFailure(QString::fromLocal8Bit(failure.what()));
+    }
+    return false;
+}
+
+void App::ReportUncaughtFailure(const QString& message) {
+    DesktopServices::Current().ShowMessageBox("An unexpected error occurred: " + message);
+}

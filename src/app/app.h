@@ -28,7 +28,13 @@ public:
     // The running application object, or null when none is an App.
     static App* Current();
 
+    // Delivers an event; a failure that no handler caught is reported to the
+    // user instead of ending the program.
+    bool notify(QObject* receiver, QEvent* event) override;
+
 private:
+    static void ReportUncaughtFailure(const QString& message);
+
     int majorVersion_ = 0;
     int minorVersion_ = 0;
     int bugVersion_ = 0;
