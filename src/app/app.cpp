@@ -7,9 +7,9 @@
 
 App::App(int& argc, char** argv) : QApplication(argc, argv) {}
 
-void App::SetVersionData(int majorVersion, int minorVersion, int bugVersion,
-                         int nonReleaseVersion, int stageCode, const QString& longVersion,
-                         const QString& shortVersion, const QString& packageInfo) {
+void App::SetVersionData(int majorVersion, int minorVersion, int bugVersion, int nonReleaseVersion,
+                         int stageCode, const QString& longVersion, const QString& shortVersion,
+                         const QString& packageInfo) {
     majorVersion_ = majorVersion;
     minorVersion_ = minorVersion;
     bugVersion_ = bugVersion;
@@ -20,7 +20,9 @@ void App::SetVersionData(int majorVersion, int minorVersion, int bugVersion,
     packageInfo_ = packageInfo;
 }
 
-App* App::Current() { return qobject_cast<App*>(QCoreApplication::instance()); }
+App* App::Current() {
+    return qobject_cast<App*>(QCoreApplication::instance());
+}
 
 bool App::notify(QObject* receiver, QEvent* event) {
     try {

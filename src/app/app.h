@@ -8,13 +8,13 @@
 class App : public QApplication {
     Q_OBJECT
 
-public:
+  public:
     App(int& argc, char** argv);
 
     // Sets the version data in the framework's order.
-    void SetVersionData(int majorVersion, int minorVersion, int bugVersion,
-                        int nonReleaseVersion, int stageCode, const QString& longVersion,
-                        const QString& shortVersion, const QString& packageInfo);
+    void SetVersionData(int majorVersion, int minorVersion, int bugVersion, int nonReleaseVersion,
+                        int stageCode, const QString& longVersion, const QString& shortVersion,
+                        const QString& packageInfo);
 
     int MajorVersion() const { return majorVersion_; }
     int MinorVersion() const { return minorVersion_; }
@@ -32,7 +32,7 @@ public:
     // user instead of ending the program.
     bool notify(QObject* receiver, QEvent* event) override;
 
-private:
+  private:
     static void ReportUncaughtFailure(const QString& message);
 
     int majorVersion_ = 0;

@@ -4,12 +4,12 @@
 
 class Graphics;
 class MazeOutputHost;
-struct PrintedPageLayout;
+struct TitledPageLayout;
 
 // Draws the printed page onto a surface laid out by LayoutPrintedPage: the
 // title centred at the top (an empty one shows nothing), the maze and the
 // caption. Nothing else is painted.
-void DrawPrintedMazePage(Graphics& g, const PrintedPageLayout& layout, const MazeOutputHost& host,
+void DrawPrintedMazePage(Graphics& g, const TitledPageLayout& layout, const MazeOutputHost& host,
                          const QString& title);
 
 // Print dialog (capped at 300 dots per inch) first, title dialog second, then

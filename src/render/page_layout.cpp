@@ -12,16 +12,17 @@ std::int64_t CentredTextX(std::int64_t pageWidth, double textWidth) {
     return (pageWidth - static_cast<std::int64_t>(textWidth)) / 2;
 }
 
-PrintedPageLayout LayoutPrintedPage(std::int64_t pageWidth, std::int64_t pageHeight) {
-    PrintedPageLayout layout;
-    const std::int64_t m = pageWidth / 34;
-    layout.margin = m;
-    layout.band = pageHeight / 26;
-    layout.titleFontSize = pageWidth / 38;
-    layout.titleBaseline = 2 * m;
-    layout.captionFontSize = pageWidth / 76;
-    layout.captionBaseline = pageHeight - 2 * m;
+TitledPageLayout LayoutPrintedPage(std::int64_t pageWidth, std::int64_t pageHeight) {
+    const std::int64_t margin = pageWidth / 34;
+    const std::int64_t band = pageHeight / 26;
+    TitledPageLayout layout;
     layout.pageWidth = pageWidth;
-    layout.mazeBox = {m, m + layout.band, pageWidth - 2 * m, pageHeight - 2 * m - 2 * layout.band};
+    layout.titleFontSize = pageWidth / 38;
+    layout.titleBaseline = 2 * margin;
+    layout.mazeBox = {margin, margin + band, pageWidth - 2 * margin,
+                      pageHeight - 2 * margin - 2 * band};
+    layout.captionFontSize = pageWidth / 76;
+    layout.captionX = margin;
+    layout.captionBaseline = pageHeight - 2 * margin;
     return layout;
 }

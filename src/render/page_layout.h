@@ -26,18 +26,23 @@ MazePlacement FitMazeInBox(const PageBox& box, std::int64_t mazeWidth, std::int6
 // of the given width: negative when the text is wider than the page.
 std::int64_t CentredTextX(std::int64_t pageWidth, double textWidth);
 
-// The printed page scales with the surface the print dialog hands back.
-struct PrintedPageLayout {
-    std::int64_t margin = 0;
-    std::int64_t band = 0;
+// A page with a title centred above the maze and a caption below it, in the
+// page's own units.
+struct TitledPageLayout {
+    std::int64_t pageWidth = 0;
     std::int64_t titleFontSize = 0;
     std::int64_t titleBaseline = 0;
-    std::int64_t captionFontSize = 0;
-    std::int64_t captionBaseline = 0;
-    std::int64_t pageWidth = 0;
     PageBox mazeBox;
+    std::int64_t captionFontSize = 0;
+    std::int64_t captionX = 0;
+    std::int64_t captionBaseline = 0;
 };
 
-// The layout for a page surface of pageWidth x pageHeight units, each
-// already truncated to a whole number.
-PrintedPageLayout LayoutPrintedPage(std::int64_t pageWidth, std::int64_t pageHeight);
+// The exported picture, 1600 x 1820 pixels with margins of 40.
+inline constexpr TitledPageLayout kPictureLayout{1600, 28, 68, {40, 110, 1520, 1630}, 12, 40, 1780};
+// The PDF page, 612 x 792 points with margins of 18.
+inline constexpr TitledPageLayout kPdfPageLayout{612, 16, 36, {18, 48, 576, 696}, 8, 54, 756};
+
+// The printed page scales with the surface the print dialog hands back, of
+// pageWidth x pageHeight units, each already truncated to a whole number.
+TitledPageLayout LayoutPrintedPage(std::int64_t pageWidth, std::int64_t pageHeight);

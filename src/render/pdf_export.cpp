@@ -9,47 +9,11 @@
 #include "render/maze_renderer.h"
 #include "render/maze_titles.h"
 #include "render/page_layout.h"
+#include "render/titled_page.h"
 #include "render/win_title.h"
 
-namespace {
-
-constexpr PageBox kMazeBox{18, 48, 576, 696};
-constexpr std::int64_t kTitleBaseline = 36;
-constexpr std::int64_t kCaptionX = 54;
-constexpr std::int64_t kCaptionBaseline = 756;
-
-void DrawTitle(Graphics& g, const QString& title) {
-    g.SetFontName(QStringLiteral("Arial"));
-    g.SetFontSize(16);
-    g.SetDrawingColor(Qt::black);
-    const double width = g.TextWidth(title);
-    g.DrawText(title, CentredTextX(static_cast<std::int64_t>(kPdfPageWidth), width), kTitleBaseline,
-               0, false);
-}
-
-void DrawMaze(Graphics& g, const MazeOutputHost& host) {
-    const MazeModel& model = host.Model();
-    // An empty maze draws nothing; its size must not be divided by.
-    if (model.maze.empty() || model.mazeWidth <= 0 || model.mazeHeight <= 0) return;
-    const MazePlacement place = FitMazeInBox(kMazeBox, model.mazeWidth, model.mazeHeight);
-    g.Translate(place.left, place.top);
-    DrawMazeForPDF(g, model, host.ShowSolution(), place.cellSize);
-    g.Translate(-place.left, -place.top);
-}
-
-void DrawCaption(Graphics& g, const MazeOutputHost& host) {
-    g.SetFontName(QStringLiteral("Arial"));
-    g.SetFontSize(8);
-    g.SetDrawingColor(Qt::black);
-    g.DrawText(PageCaption(host), kCaptionX, kCaptionBaseline, 0, false);
-}
-
-}  // namespace
-
 void DrawMazePdfPage(Graphics& g, const MazeOutputHost& host, const QString& title) {
-    DrawTitle(g, title);
-    DrawMaze(g, host);
-    DrawCaption(g, host);
+    DrawTitledMazePage(g, kPdfPageLayout, host, title, DrawMazeForPDF);
 }
 
 void ComposeMazePdf(PdfDocument& document, const MazeOutputHost& host, const QString& title) {

@@ -8,51 +8,14 @@
 #include "render/maze_renderer.h"
 #include "render/maze_titles.h"
 #include "render/page_layout.h"
+#include "render/titled_page.h"
 #include "render/win_title.h"
-
-namespace {
-
-constexpr PageBox kMazeBox{40, 110, 1520, 1630};
-constexpr std::int64_t kTitleBaseline = 68;
-constexpr std::int64_t kCaptionX = 40;
-constexpr std::int64_t kCaptionBaseline = 1780;
-
-bool HasMaze(const MazeModel& model) {
-    return !model.maze.empty() && model.mazeWidth > 0 && model.mazeHeight > 0;
-}
-
-void DrawTitle(Graphics& g, const QString& title) {
-    g.SetFontName(QStringLiteral("Arial"));
-    g.SetFontSize(28);
-    g.SetDrawingColor(Qt::black);
-    const double width = g.TextWidth(title);
-    g.DrawText(title, CentredTextX(kPictureWidth, width), kTitleBaseline, 0, false);
-}
-
-void DrawMaze(Graphics& g, const MazeOutputHost& host) {
-    const MazeModel& model = host.Model();
-    const MazePlacement place = FitMazeInBox(kMazeBox, model.mazeWidth, model.mazeHeight);
-    g.Translate(place.left, place.top);
-    DrawMazeForPDF(g, model, host.ShowSolution(), place.cellSize);
-    g.Translate(-place.left, -place.top);
-}
-
-void DrawCaption(Graphics& g, const MazeOutputHost& host) {
-    g.SetFontName(QStringLiteral("Arial"));
-    g.SetFontSize(12);
-    g.SetDrawingColor(Qt::black);
-    g.DrawText(PageCaption(host), kCaptionX, kCaptionBaseline, 0, false);
-}
-
-}  // namespace
 
 void DrawMazePicture(Graphics& g, const MazeOutputHost& host, const QString& title) {
     if (!HasMaze(host.Model())) return;
     g.SetDrawingColor(Qt::white);
     g.FillRectangle(0, 0, kPictureWidth, kPictureHeight);
-    DrawTitle(g, title);
-    DrawMaze(g, host);
-    DrawCaption(g, host);
+    DrawTitledMazePage(g, kPictureLayout, host, title, DrawMazeForPDF);
 }
 
 std::optional<QImage> RenderMazePicture(const MazeOutputHost& host, const QString& title) {

@@ -46,11 +46,11 @@ TEST_P(AppUncaughtFailureTest, IsReportedInAMessageBoxAndTheProgramGoesOn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Failures, AppUncaughtFailureTest,
-    testing::Values(
-        UncaughtFailureCase{"PlatformFailure",
-                            [] { throw RuntimeException("The printer is not ready."); },
-                            "The printer is not ready."},
-        UncaughtFailureCase{"StandardFailure", [] { throw std::bad_alloc(); }, "std::bad_alloc"}),
+    testing::Values(UncaughtFailureCase{"PlatformFailure",
+                                        [] { throw RuntimeException("The printer is not ready."); },
+                                        "The printer is not ready."},
+                    UncaughtFailureCase{"StandardFailure", [] { throw std::bad_alloc(); },
+                                        "std::bad_alloc"}),
     [](const testing::TestParamInfo<UncaughtFailureCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -173,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct PrintCase {
     std::int64_t pageWidth;
     std::int64_t pageHeight;
-    PrintedPageLayout layout;
+    TitledPageLayout layout;
     LayoutCase maze;
 };
 
@@ -182,32 +182,31 @@ void PrintTo(const PrintCase& c, std::ostream* os) {
     PrintTo(c.maze, os);
 }
 
-PrintedPageLayout Layout(std::int64_t margin, std::int64_t band, std::int64_t titleFont,
-                         std::int64_t titleBaseline, std::int64_t captionFont,
-                         std::int64_t captionBaseline, std::int64_t pageWidth, PageBox box) {
-    PrintedPageLayout layout;
-    layout.margin = margin;
-    layout.band = band;
+TitledPageLayout Layout(std::int64_t margin, std::int64_t band, std::int64_t titleFont,
+                        std::int64_t titleBaseline, std::int64_t captionFont,
+                        std::int64_t captionBaseline, std::int64_t pageWidth, PageBox box) {
+    TitledPageLayout layout;
     layout.titleFontSize = titleFont;
     layout.titleBaseline = titleBaseline;
     layout.captionFontSize = captionFont;
     layout.captionBaseline = captionBaseline;
     layout.pageWidth = pageWidth;
     layout.mazeBox = box;
+    layout.captionX = margin;
+    EXPECT_EQ(box.top, margin + band) << "the title band lies between the margin and the box";
     return layout;
 }
 
-const PrintedPageLayout kLetterAt72 = Layout(18, 30, 16, 36, 8, 756, 612, {18, 48, 576, 696});
-const PrintedPageLayout kLetterAt300 =
+const TitledPageLayout kLetterAt72 = Layout(18, 30, 16, 36, 8, 756, 612, {18, 48, 576, 696});
+const TitledPageLayout kLetterAt300 =
     Layout(75, 126, 67, 150, 33, 3150, 2550, {75, 201, 2400, 2898});
 
 class PrintLayoutTest : public testing::TestWithParam<PrintCase> {};
 
 TEST_P(PrintLayoutTest, ScalesWithThePageSurface) {
     const PrintCase& c = GetParam();
-    const PrintedPageLayout layout = LayoutPrintedPage(c.pageWidth, c.pageHeight);
-    EXPECT_EQ(layout.margin, c.layout.margin);
-    EXPECT_EQ(layout.band, c.layout.band);
+    const TitledPageLayout layout = LayoutPrintedPage(c.pageWidth, c.pageHeight);
+    EXPECT_EQ(layout.captionX, c.layout.captionX);
     EXPECT_EQ(layout.titleFontSize, c.layout.titleFontSize);
     EXPECT_EQ(layout.titleBaseline, c.layout.titleBaseline);
     EXPECT_EQ(layout.captionFontSize, c.layout.captionFontSize);
@@ -235,7 +234,7 @@ TEST_P(PrintLayoutTest, ScalesWithThePageSurface) {
     EXPECT_EQ(texts[1].text, QString("Vek Maze - %1x%2 (Aldous-Broder) - By: Vek Software")
                                  .arg(c.maze.width)
                                  .arg(c.maze.height));
-    EXPECT_EQ(texts[1].x, c.layout.margin);
+    EXPECT_EQ(texts[1].x, c.layout.captionX);
     EXPECT_EQ(texts[1].y, c.layout.captionBaseline);
     EXPECT_EQ(texts[1].fontName, "Arial");
     EXPECT_EQ(texts[1].fontSize, c.layout.captionFontSize);

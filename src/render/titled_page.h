@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+#include "maze/maze_model.h"
+
+class Graphics;
+class MazeOutputHost;
+struct TitledPageLayout;
+
+// Draws a maze at a given cell size at the surface's origin.
+using FixedSizeMazeDrawer = void (*)(Graphics& g, const MazeModel& model, bool showSolution,
+                                     std::int64_t cellSize);
+
+// Draws an output page in the layout: the title centred at the top (an empty
+// one shows nothing), the maze fitted into its box by the drawer, and the
+// caption that names the maze. Nothing else on the page is painted.
+void DrawTitledMazePage(Graphics& g, const TitledPageLayout& layout, const MazeOutputHost& host,
+                        const QString& title, FixedSizeMazeDrawer drawMaze);
+
+// Whether the model holds a maze that can be laid out.
+bool HasMaze(const MazeModel& model);
