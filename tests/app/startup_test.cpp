@@ -1,10 +1,11 @@
-// What early start-up leaves behind before any window: the file types and
-// the application's version data. The test program runs the same early
-// start-up as the real one.
+// Start-up: what early start-up leaves behind before any window (the test
+// program runs the same early start-up as the real one), the default view,
+// the heap kept for repaints, and quitting when the main window closes.
 #include "app/startup.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <QApplication>
 #include <QTimer>
 
@@ -12,6 +13,7 @@
 #include "app/win_about.h"
 #include "app/win_license.h"
 #include "app/win_main.h"
+#include "platform/desktop_canvas.h"
 #include "platform/file_type.h"
 #include "render/file_type_group.h"
 #include "support/main_window_harness.h"
@@ -57,6 +59,34 @@ TEST(StartUp, DefaultViewOpensTheOneMainWindowWithItsFirstMaze) {
         if (qobject_cast<const winMain*>(widget)) ++mainWindows;
     }
     EXPECT_EQ(mainWindows, 1);
+}
+
+long MinorPageFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
+// Each repaint of a 200 x 200 maze builds megabytes of line buffers; once
+// freed they stay in the heap, so later repaints fault in next to no fresh
+// pages from the system.
+TEST(StartUp, RepaintsOfALargeMazeReuseTheMemoryOfTheLastOne) {
+    KeepFreedMemoryForReuse();
+    MainWindowHarness harness;
+    harness.Open();
+    harness.Window().Model().mazeWidth = 200;
+    harness.Window().Model().mazeHeight = 200;
+    harness.Window().GenerateMaze();
+    harness.Window().cnvMaze()->Refresh(true);
+
+    const int paints = harness.CanvasPaints();
+    const long before = MinorPageFaults();
+    constexpr int kRepaints = 5;
+    for (int i = 0; i < kRepaints; ++i) harness.Window().cnvMaze()->Refresh(true);
+    const long faults = MinorPageFaults() - before;
+    ASSERT_EQ(harness.CanvasPaints(), paints + kRepaints);
+    // Given back to the system each time, it takes some two thousand a repaint.
+    EXPECT_LT(faults, kRepaints * 50);
 }
 
 // Closing the main window ends the event loop with exit code 0, whether or
