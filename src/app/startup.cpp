@@ -24,6 +24,7 @@ void EnableHighResolutionDrawing() {
 }
 
 void EarlyStartup(App& app) {
+    // The dark appearance needs no switch: Qt follows the platform's theme.
     // The file types exist before the application's version data and any window.
     FileTypeGroup1::Initialize();
     app.SetVersionData(1, 3, 0, 0, 3, "Vek Software", "1.3.0.0", "");
