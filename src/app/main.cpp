@@ -2,6 +2,7 @@
 #include "app/startup.h"
 
 int main(int argc, char** argv) {
+    KeepFreedMemoryForReuse();
     EnableHighResolutionDrawing();
     App app(argc, argv);
     EarlyStartup(app);

@@ -1,8 +1,20 @@
 #include "app/startup.h"
 
+#include <malloc.h>
+
 #include "app/app.h"
 #include "app/win_main.h"
 #include "render/file_type_group.h"
+
+void KeepFreedMemoryForReuse() {
+    // A repaint of a large maze builds megabytes of line buffers. By default
+    // the C library gives blocks that big back to the system when they are
+    // freed, and the next repaint faults every page in again, which costs more
+    // than the drawing. Kept in the heap, they are reused.
+    constexpr int kMegabyte = 1024 * 1024;
+    mallopt(M_MMAP_THRESHOLD, 32 * kMegabyte);
+    mallopt(M_TRIM_THRESHOLD, 64 * kMegabyte);
+}
 
 void EnableHighResolutionDrawing() {
     // Qt 6 always draws at the screen's full resolution; rounding off keeps
@@ -12,6 +24,7 @@ void EnableHighResolutionDrawing() {
 }
 
 void EarlyStartup(App& app) {
+    // The dark appearance needs no switch: Qt follows the platform's theme.
     // The file types exist before the application's version data and any window.
     FileTypeGroup1::Initialize();
     app.SetVersionData(1, 3, 0, 0, 3, "Vek Software", "1.3.0.0", "");

@@ -1,6 +1,5 @@
 #include "app/win_custom_size.h"
 
-#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,6 +7,7 @@
 #include "platform/control_font.h"
 #include "platform/custom_button.h"
 #include "platform/desktop_services.h"
+#include "platform/label_fit.h"
 #include "platform/text_to_number.h"
 
 namespace {
@@ -81,13 +81,11 @@ QLabel* winCustomSize::AddSizeLabel(const QString& name, const QString& text, in
     auto* const label = new QLabel(text, this);
     label->setObjectName(name);
     label->setFont(ControlFont("System", 12, true));
+    label->setGeometry(20, top, 100, 20);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // Right-aligned against its field: where the system font runs wider than
     // the label, it grows to the left rather than clip its first letters.
-    const int right = 120;
-    const int needed = QFontMetrics(label->font()).horizontalAdvance(text) + 2;
-    const int width = qMin(qMax(100, needed), right);
-    label->setGeometry(right - width, top, width, 20);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    WidenLeftToFit(*label, 0);
     SetTextColor(*label, QPalette::WindowText, Qt::black);
     return label;
 }

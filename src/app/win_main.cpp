@@ -18,6 +18,8 @@
 #include "platform/custom_button.h"
 #include "platform/custom_check_box.h"
 #include "platform/desktop_canvas.h"
+#include "platform/label_fit.h"
+#include "platform/window_placement.h"
 #include "render/maze_renderer.h"
 
 namespace {
@@ -26,7 +28,10 @@ constexpr QSize kWindowSize(900, 700);
 constexpr QSize kMinimumSize(600, 500);
 constexpr QSize kMaximumSize(32000, 32000);
 const QColor kPaleYellow(255, 255, 208);
-
+constexpr QRect kGenerateButtonGeometry(20, 20, 158, 32);
+// A right-aligned label too narrow for its text grows leftward, but stops
+// short of the Generate button and the check box below it.
+constexpr int kLabelLeftmost = kGenerateButtonGeometry.right() + 2;
 
 QPointer<winMain>& RegisteredInstance() {
     static QPointer<winMain> instance;
@@ -71,6 +76,8 @@ void winMain::Layout() {
     setCentralWidget(content_);
     setMenuBar(MainMenuBar::Instance());
     resize(kWindowSize.width(), kWindowSize.height() + menuBar()->sizeHint().height());
+    // Where the About and licence windows first appear too.
+    PlaceOnMainScreen(*this);
 }
 
 void winMain::CreateControls() {
@@ -86,16 +93,18 @@ void winMain::CreateControls() {
     lblSize_ = AddLabel("lblSize", "Maze Size:", {200, 26, 70, 20},
                         Qt::AlignRight | Qt::AlignVCenter, leftTop);
     popSize_ = AddPopup("popSize", kSizeRows, kInitialSizeRow, {280, 26, 150, 20});
-    lblStatus_ = AddLabel("lblStatus", "Ready to generate maze...", {20, 650, 860, 20},
-                          Qt::AlignLeft | Qt::AlignVCenter, Edge::Left | Edge::Right | Edge::Bottom);
+    lblStatus_ =
+        AddLabel("lblStatus", "Ready to generate maze...", {20, 650, 860, 20},
+                 Qt::AlignLeft | Qt::AlignVCenter, Edge::Left | Edge::Right | Edge::Bottom);
     lblDifficulty_ = AddLabel("lblDifficulty", "Algorithm:", {200, 70, 70, 20},
                               Qt::AlignRight | Qt::AlignVCenter, leftTop);
-    popAlgorithm_ = AddPopup("popAlgorithm", kAlgorithmRows, kInitialAlgorithmRow, {280, 70, 150, 23});
+    popAlgorithm_ =
+        AddPopup("popAlgorithm", kAlgorithmRows, kInitialAlgorithmRow, {280, 70, 150, 23});
 
-    btnGenerate_ = AddButton("btnGenerate", "Generate New Maze", {20, 20, 158, 32}, true,
+    btnGenerate_ = AddButton("btnGenerate", "Generate New Maze", kGenerateButtonGeometry, true,
                              &winMain::btnGenerate_Pressed);
-    btnPrint_ = AddButton("btnPrint", "Print Maze", {450, 20, 120, 32}, false,
-                          &winMain::btnPrint_Pressed);
+    btnPrint_ =
+        AddButton("btnPrint", "Print Maze", {450, 20, 120, 32}, false, &winMain::btnPrint_Pressed);
     btnSavePDF_ = AddButton("btnSavePDF", "Save as PDF", {590, 20, 120, 32}, false,
                             &winMain::btnSavePDF_Pressed);
     btnSavePNG_ = AddButton("btnSavePNG", "Save as PNG", {450, 67, 120, 32}, false,
@@ -103,8 +112,8 @@ void winMain::CreateControls() {
     btnSaveJPG_ = AddButton("btnSaveJPG", "Save as JPG", {590, 67, 120, 32}, false,
                             &winMain::btnSaveJPG_Pressed);
 
-    chkSolution_ = new DesktopCustomCheckBox("Show Solution", CustomCheckBoxStyle::MainWindow(),
-                                             content_);
+    chkSolution_ =
+        new DesktopCustomCheckBox("Show Solution", CustomCheckBoxStyle::MainWindow(), content_);
     chkSolution_->setObjectName("chkSolution");
     chkSolution_->setGeometry(20, 70, 144, 22);
     chkSolution_->setEnabled(false);
@@ -125,6 +134,7 @@ QLabel* winMain::AddLabel(const QString& name, const QString& text, const QRect&
     label->setFont(ControlFont("System", 12, true));
     label->setAlignment(alignment);
     label->setGeometry(geometry);
+    if (alignment.testFlag(Qt::AlignRight)) WidenLeftToFit(*label, kLabelLeftmost);
     anchors_.Lock(*label, edges);
     return label;
 }
@@ -168,10 +178,18 @@ QAction* winMain::MenuItem(const QString& name) const {
 void winMain::GenerateMaze() {
     SetStatusText("Generating maze...");
     switch (popAlgorithm_->currentIndex()) {
-        case 0: GenerateMazeRecursive(); break;
-        case 1: GenerateMazePrims(); break;
-        case 2: GenerateMazeKruskal(); break;
-        case 3: GenerateMazeAldousBroder(); break;
+        case 0:
+            GenerateMazeRecursive();
+            break;
+        case 1:
+            GenerateMazePrims();
+            break;
+        case 2:
+            GenerateMazeKruskal();
+            break;
+        case 3:
+            GenerateMazeAldousBroder();
+            break;
     }
     GenerateSolution();
     for (QWidget* output : {static_cast<QWidget*>(btnPrint_), static_cast<QWidget*>(btnSavePDF_),
@@ -190,13 +208,25 @@ void winMain::GenerateMaze() {
 // Menu items are left to automatic enabling; nothing to update.
 void winMain::UpdateMenuStates() {}
 
-void winMain::GenerateMazeRecursive() { ::GenerateMazeRecursive(model_); }
-void winMain::GenerateMazePrims() { ::GenerateMazePrims(model_); }
-void winMain::GenerateMazeKruskal() { ::GenerateMazeKruskal(model_); }
-void winMain::GenerateMazeAldousBroder() { ::GenerateMazeAldousBroder(model_); }
-void winMain::GenerateSolution() { ::GenerateSolution(model_); }
+void winMain::GenerateMazeRecursive() {
+    ::GenerateMazeRecursive(model_);
+}
+void winMain::GenerateMazePrims() {
+    ::GenerateMazePrims(model_);
+}
+void winMain::GenerateMazeKruskal() {
+    ::GenerateMazeKruskal(model_);
+}
+void winMain::GenerateMazeAldousBroder() {
+    ::GenerateMazeAldousBroder(model_);
+}
+void winMain::GenerateSolution() {
+    ::GenerateSolution(model_);
+}
 
-void winMain::DrawMaze(Graphics& g) const { ::DrawMaze(g, model_, ShowSolution()); }
+void winMain::DrawMaze(Graphics& g) const {
+    ::DrawMaze(g, model_, ShowSolution());
+}
 
 void winMain::DrawMazeForPDF(Graphics& g, std::int64_t cellSize) const {
     ::DrawMazeForPDF(g, model_, ShowSolution(), cellSize);
@@ -206,13 +236,21 @@ void winMain::DrawMazeForPrint(Graphics& g, std::int64_t cellSize) const {
     ::DrawMazeForPrint(g, model_, ShowSolution(), cellSize);
 }
 
-bool winMain::ShowSolution() const { return chkSolution_->Value(); }
+bool winMain::ShowSolution() const {
+    return chkSolution_->Value();
+}
 
-QString winMain::AlgorithmRowText() const { return popAlgorithm_->currentText(); }
+QString winMain::AlgorithmRowText() const {
+    return popAlgorithm_->currentText();
+}
 
-void winMain::SetStatusText(const QString& text) { lblStatus_->setText(text); }
+void winMain::SetStatusText(const QString& text) {
+    lblStatus_->setText(text);
+}
 
-void winMain::cnvMaze_Paint(Graphics& g) { DrawMaze(g); }
+void winMain::cnvMaze_Paint(Graphics& g) {
+    DrawMaze(g);
+}
 
 void winMain::btnGenerate_Pressed() {
     const int row = popSize_->currentIndex();
@@ -238,11 +276,17 @@ void winMain::SetMazeSize(std::int64_t width, std::int64_t height) {
 }
 
 // The check box's value is read by the paint itself.
-void winMain::chkSolution_ValueChanged() { cnvMaze_->Refresh(true); }
+void winMain::chkSolution_ValueChanged() {
+    cnvMaze_->Refresh(true);
+}
 
-void winMain::Event_Opening() { GenerateMaze(); }
+void winMain::Event_Opening() {
+    GenerateMaze();
+}
 
-void winMain::Event_Closing() { QCoreApplication::exit(0); }
+void winMain::Event_Closing() {
+    QCoreApplication::exit(0);
+}
 
 void winMain::showEvent(QShowEvent* event) {
     // The first maze is made as the window opens, before anyone can act.

@@ -1,18 +1,22 @@
 // A small X11 helper for the smoke test: waits for a top-level window with a
-// given title to appear, or asks it to close the way a window manager's close
-// button does (WM_DELETE_WINDOW).
+// given title to appear, asks it to close the way a window manager's close
+// button does (WM_DELETE_WINDOW), or types key chords into it through the
+// XTEST extension, as a keyboard would.
 //
 //   x11_window_tool wait  <title> <seconds>
 //   x11_window_tool close <title>
+//   x11_window_tool key   <title> <chord>...     chords such as alt+h, Down, Return
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -24,8 +28,8 @@ std::string WindowTitle(Display* display, Window window) {
     unsigned long count = 0;
     unsigned long remaining = 0;
     unsigned char* data = nullptr;
-    if (XGetWindowProperty(display, window, netWmName, 0, 1024, False, utf8, &type, &format,
-                           &count, &remaining, &data) == Success &&
+    if (XGetWindowProperty(display, window, netWmName, 0, 1024, False, utf8, &type, &format, &count,
+                           &remaining, &data) == Success &&
         data != nullptr) {
         std::string title(reinterpret_cast<char*>(data), count);
         XFree(data);
@@ -90,11 +94,75 @@ int Close(Display* display, const std::string& title) {
     return 0;
 }
 
+// The key codes of a chord such as "ctrl+shift+Tab": modifiers first, each
+// part named as an X key symbol; "alt" and "ctrl" stand for the left keys.
+std::vector<KeyCode> ChordKeys(Display* display, const std::string& chord) {
+    std::vector<KeyCode> keys;
+    std::size_t start = 0;
+    while (start <= chord.size()) {
+        const std::size_t plus = chord.find('+', start);
+        std::string part = chord.substr(start, plus == std::string::npos ? plus : plus - start);
+        if (part == "alt") part = "Alt_L";
+        if (part == "ctrl") part = "Control_L";
+        if (part == "shift") part = "Shift_L";
+        const KeySym symbol = XStringToKeysym(part.c_str());
+        const KeyCode code = symbol == NoSymbol ? 0 : XKeysymToKeycode(display, symbol);
+        if (code == 0) return {};
+        keys.push_back(code);
+        if (plus == std::string::npos) break;
+        start = plus + 1;
+    }
+    return keys;
+}
+
+void PressChord(Display* display, const std::vector<KeyCode>& keys) {
+    for (const KeyCode key : keys) XTestFakeKeyEvent(display, key, True, CurrentTime);
+    for (auto key = keys.rbegin(); key != keys.rend(); ++key) {
+        XTestFakeKeyEvent(display, *key, False, CurrentTime);
+    }
+    XSync(display, False);
+}
+
+int Key(Display* display, const std::string& title, const std::vector<std::string>& chords) {
+    int event = 0;
+    int error = 0;
+    int major = 0;
+    int minor = 0;
+    if (!XTestQueryExtension(display, &event, &error, &major, &minor)) {
+        std::fprintf(stderr, "the X server has no XTEST extension\n");
+        return 2;
+    }
+    const Window window = FindWindow(display, DefaultRootWindow(display), title);
+    if (window == 0) {
+        std::fprintf(stderr, "no window titled \"%s\"\n", title.c_str());
+        return 1;
+    }
+    // Without a window manager nobody hands out the keyboard: give it to the
+    // window, as clicking into it would.
+    XRaiseWindow(display, window);
+    XSetInputFocus(display, window, RevertToParent, CurrentTime);
+    XSync(display, False);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    for (const std::string& chord : chords) {
+        const std::vector<KeyCode> keys = ChordKeys(display, chord);
+        if (keys.empty()) {
+            std::fprintf(stderr, "unknown key chord \"%s\"\n", chord.c_str());
+            return 2;
+        }
+        PressChord(display, keys);
+        // Let the program open a menu or move within it before the next key.
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: %s wait <title> <seconds> | close <title>\n", argv[0]);
+        std::fprintf(stderr,
+                     "usage: %s wait <title> <seconds> | close <title> | key <title> <chord>...\n",
+                     argv[0]);
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -107,6 +175,9 @@ int main(int argc, char** argv) {
     int result = 2;
     if (command == "wait" && argc >= 4) result = Wait(display, title, std::atoi(argv[3]));
     if (command == "close") result = Close(display, title);
+    if (command == "key" && argc >= 4) {
+        result = Key(display, title, std::vector<std::string>(argv + 3, argv + argc));
+    }
     XCloseDisplay(display);
     return result;
 }

@@ -1,27 +1,14 @@
 #include "support/generated_mazes.h"
 
-#include <random>
-
 #include "maze/aldous_broder_generator.h"
 #include "maze/kruskal_generator.h"
 #include "maze/prims_generator.h"
 #include "maze/random_source.h"
 #include "maze/recursive_backtracker.h"
 #include "maze/solution_finder.h"
+#include "support/seeded_random_source.h"
 
 namespace {
-
-class SeededSource : public RandomSource {
-  public:
-    explicit SeededSource(std::uint32_t seed) : engine_(seed) {}
-    std::int64_t InRange(std::int64_t min, std::int64_t max) override {
-        return min +
-               static_cast<std::int64_t>(engine_() % static_cast<std::uint64_t>(max - min + 1));
-    }
-
-  private:
-    std::mt19937_64 engine_;
-};
 
 void Generate(MazeModel& model, MazeAlgorithm algorithm) {
     switch (algorithm) {
@@ -40,7 +27,7 @@ void Generate(MazeModel& model, MazeAlgorithm algorithm) {
 
 MazeModel GeneratedMaze(std::int64_t width, std::int64_t height, MazeAlgorithm algorithm,
                         std::uint32_t seed) {
-    SeededSource source(seed);
+    SeededRandomSource source(seed);
     const ScopedRandomSource scope(source);
     MazeModel model;
     model.mazeWidth = width;
