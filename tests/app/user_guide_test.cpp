@@ -6,36 +6,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QPrinter>
 #include <memory>
 #include <vector>
 
-#include "platform/desktop_services.h"
+#include "support/scripted_desktop_services.h"
 
 namespace {
-
-// Records the URLs handed to the system; nothing else may be asked for.
-class UrlRecorder : public DesktopServices {
-  public:
-    explicit UrlRecorder(std::vector<QUrl>& urls) : urls_(urls) {}
-
-    QString ShowSaveFileDialog(const FileType&, const QString&, QWidget*) override {
-        ADD_FAILURE() << "unexpected save dialog";
-        return {};
-    }
-    void ShowMessageBox(const QString& text) override {
-        ADD_FAILURE() << "unexpected message: " << text.toStdString();
-    }
-    std::unique_ptr<QPrinter> OpenPrinterDialog(const PrinterSetup&, QWidget*) override {
-        ADD_FAILURE() << "unexpected print dialog";
-        return nullptr;
-    }
-    void OpenPdfInViewer(const QString&) override { ADD_FAILURE() << "unexpected PDF viewer"; }
-    void GotoURL(const QUrl& url) override { urls_.push_back(url); }
-
-  private:
-    std::vector<QUrl>& urls_;
-};
 
 TEST(UserGuide, IsTheFileUrlOfUserHtmlBesideTheExecutable) {
     const QUrl url = UserGuideUrl();
@@ -49,14 +25,12 @@ TEST(UserGuide, IsTheFileUrlOfUserHtmlBesideTheExecutable) {
 
 TEST(UserGuide, OpeningHandsTheUrlToTheSystemEvenWhenTheFileIsMissing) {
     ASSERT_FALSE(QFile::exists(UserGuideUrl().toLocalFile()));
-    std::vector<QUrl> urls;
-    auto previous = DesktopServices::Install(std::make_unique<UrlRecorder>(urls));
+    ScopedScriptedDesktopServices services;
 
     OpenUserGuide();
 
-    DesktopServices::Install(std::move(previous));
-    ASSERT_EQ(urls.size(), 1u);
-    EXPECT_EQ(urls[0], UserGuideUrl());
+    ASSERT_EQ(services->Calls().size(), 1u) << "the URL opener, and nothing else";
+    EXPECT_EQ(services->Urls(), std::vector<QUrl>{UserGuideUrl()});
 }
 
 TEST(UserGuide, TheBuildPutsTheGuideWhereTheProgramLooksForIt) {

@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
-#include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QUrlQuery>
@@ -20,33 +19,10 @@
 #include "app/maker_settings.h"
 #include "app/win_license.h"
 #include "platform/clickable_label.h"
-#include "platform/desktop_services.h"
 #include "platform/image_viewer.h"
+#include "support/scripted_desktop_services.h"
 
 namespace {
-
-// Records the URLs handed to the system; nothing else may be asked for.
-class UrlRecorder : public DesktopServices {
-  public:
-    explicit UrlRecorder(std::vector<QUrl>& urls) : urls_(urls) {}
-
-    QString ShowSaveFileDialog(const FileType&, const QString&, QWidget*) override {
-        ADD_FAILURE() << "unexpected save dialog";
-        return {};
-    }
-    void ShowMessageBox(const QString& text) override {
-        ADD_FAILURE() << "unexpected message: " << text.toStdString();
-    }
-    std::unique_ptr<QPrinter> OpenPrinterDialog(const PrinterSetup&, QWidget*) override {
-        ADD_FAILURE() << "unexpected print dialog";
-        return nullptr;
-    }
-    void OpenPdfInViewer(const QString&) override { ADD_FAILURE() << "unexpected PDF viewer"; }
-    void GotoURL(const QUrl& url) override { urls_.push_back(url); }
-
-  private:
-    std::vector<QUrl>& urls_;
-};
 
 template <typename Window>
 void CloseAll() {
@@ -79,18 +55,15 @@ class AboutWindowTest : public testing::Test {
     void SetUp() override {
         CloseAll<winAbout>();
         CloseAll<winLicense>();
-        previousServices_ = DesktopServices::Install(std::make_unique<UrlRecorder>(urls_));
     }
     void TearDown() override {
         CloseAll<winAbout>();
         CloseAll<winLicense>();
-        DesktopServices::Install(std::move(previousServices_));
+        EXPECT_EQ(services_->Calls().size(), services_->Urls().size())
+            << "the About window asks the desktop for nothing but web pages";
     }
 
-    std::vector<QUrl> urls_;
-
-  private:
-    std::unique_ptr<DesktopServices> previousServices_;
+    ScopedScriptedDesktopServices services_;
 };
 
 // --- Texts -------------------------------------------------------------------
@@ -306,8 +279,8 @@ TEST_F(AboutPictureTest, WithoutAPictureTheViewerIsEmptyAndStillOpensTheDonation
     EXPECT_FALSE(about.grab().isNull());
 
     PressAt(*about.imgDonate(), {95, 52});
-    ASSERT_EQ(urls_.size(), 1u);
-    EXPECT_EQ(urls_[0], QUrl(QString::fromUtf8(MakerSettings::DonationUrl)));
+    ASSERT_EQ(services_->Urls().size(), 1u);
+    EXPECT_EQ(services_->Urls()[0], QUrl(QString::fromUtf8(MakerSettings::DonationUrl)));
 }
 
 TEST_F(AboutWindowTest, ShowsTheProgramsOwnPictureStretchedFromAnotherShape) {
@@ -328,9 +301,9 @@ TEST_F(AboutWindowTest, ClickingTheLinkOrThePictureOpensItsPageAndTakesNoPress) 
     EXPECT_FALSE(PressAt(*about.lblLink(), {10, 10}));
     EXPECT_FALSE(PressAt(*about.imgDonate(), {150, 90}));
 
-    ASSERT_EQ(urls_.size(), 2u);
-    EXPECT_EQ(urls_[0], QUrl(QString::fromUtf8(MakerSettings::WebSiteUrl)));
-    EXPECT_EQ(urls_[1], QUrl(QString::fromUtf8(MakerSettings::DonationUrl)));
+    ASSERT_EQ(services_->Urls().size(), 2u);
+    EXPECT_EQ(services_->Urls()[0], QUrl(QString::fromUtf8(MakerSettings::WebSiteUrl)));
+    EXPECT_EQ(services_->Urls()[1], QUrl(QString::fromUtf8(MakerSettings::DonationUrl)));
     EXPECT_TRUE(about.isVisible());
     EXPECT_EQ(about.lblCopywrite()->text(), credits);
 }
@@ -341,10 +314,10 @@ TEST_F(AboutWindowTest, TheHandlersIgnoreTheClickPositionAndReturnFalse) {
         EXPECT_FALSE(about.lblLink_MouseDown(at.x(), at.y()));
         EXPECT_FALSE(about.imgDonate_MouseDown(at.x(), at.y()));
     }
-    ASSERT_EQ(urls_.size(), 6u);
-    for (size_t i = 0; i < urls_.size(); i += 2) {
-        EXPECT_EQ(urls_[i], QUrl(QString::fromUtf8(MakerSettings::WebSiteUrl)));
-        EXPECT_EQ(urls_[i + 1], QUrl(QString::fromUtf8(MakerSettings::DonationUrl)));
+    ASSERT_EQ(services_->Urls().size(), 6u);
+    for (size_t i = 0; i < services_->Urls().size(); i += 2) {
+        EXPECT_EQ(services_->Urls()[i], QUrl(QString::fromUtf8(MakerSettings::WebSiteUrl)));
+        EXPECT_EQ(services_->Urls()[i + 1], QUrl(QString::fromUtf8(MakerSettings::DonationUrl)));
     }
 }
 

@@ -39,6 +39,14 @@ QStringList ScriptedDesktopServices::Messages() const {
     return messages;
 }
 
+std::vector<QUrl> ScriptedDesktopServices::Urls() const {
+    std::vector<QUrl> urls;
+    for (const DesktopServiceCall& call : CallsOf(DesktopServiceCall::Kind::GotoURL)) {
+        urls.emplace_back(call.text);
+    }
+    return urls;
+}
+
 QString ScriptedDesktopServices::ShowSaveFileDialog(const FileType& filter,
                                                     const QString& suggestedFileName,
                                                     QWidget* parent) {

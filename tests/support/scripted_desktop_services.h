@@ -42,6 +42,8 @@ class ScriptedDesktopServices : public DesktopServices {
     const std::vector<DesktopServiceCall>& Calls() const { return calls_; }
     std::vector<DesktopServiceCall> CallsOf(DesktopServiceCall::Kind kind) const;
     QStringList Messages() const;
+    // The URLs handed to the system's URL opener, in order.
+    std::vector<QUrl> Urls() const;
 
     QString ShowSaveFileDialog(const FileType& filter, const QString& suggestedFileName,
                                QWidget* parent) override;
