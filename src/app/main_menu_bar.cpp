@@ -125,15 +125,13 @@ void MainMenuBar::AddEntries(QMenu& menu, std::span<const Entry> entries) {
 
 void MainMenuBar::AddEntry(QMenu& menu, const Entry& entry) {
     const QString name = QString::fromUtf8(entry.name);
-    auto* const item = new QAction(QString::fromUtf8(entry.caption), &menu);
+    auto* const item = new QAction(&menu);
     item->setObjectName(name);
     SetAutoEnabled(*item, true);
+    SetCaption(*item, QString::fromUtf8(entry.caption));
     item->setVisible(true);
     menu.addAction(item);
-    if (entry.shortcut == nullptr) {
-        item->setSeparator(true);
-        return;
-    }
+    if (item->isSeparator()) return;
     SetShortcutText(*item, QString::fromUtf8(entry.shortcut));
     if (entry.kind == Entry::Kind::Quit) {
         // The framework's own entry: it quits, and no window handles it.

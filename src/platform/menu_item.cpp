@@ -7,8 +7,20 @@ namespace {
 
 constexpr char kAutoEnabled[] = "AutoEnabled";
 constexpr char kShortcutText[] = "ShortcutText";
+constexpr char kSeparatorCaption[] = "-";
 
 }  // namespace
+
+void SetCaption(QAction& item, const QString& caption) {
+    const bool separator = caption == QLatin1String(kSeparatorCaption);
+    item.setSeparator(separator);
+    // Some styles print a separator's text beside its line.
+    item.setText(separator ? QString() : caption);
+}
+
+QString Caption(const QAction& item) {
+    return item.isSeparator() ? QString::fromLatin1(kSeparatorCaption) : item.text();
+}
 
 void SetAutoEnabled(QAction& item, bool value) {
     item.setProperty(kAutoEnabled, value);

@@ -10,6 +10,11 @@ class QAction;
 // entries' shortcuts act in the window that holds the bar. The settings a
 // QAction has no field for ride along on the action as properties.
 
+// The caption, with "&" before the access key. The caption "-" makes the item
+// a separator, which shows as a line; the caption is kept for whoever asks.
+void SetCaption(QAction& item, const QString& caption);
+QString Caption(const QAction& item);
+
 // Entries are left to automatic enabling: the action stays enabled and the
 // framework decides when it can be chosen.
 void SetAutoEnabled(QAction& item, bool value);
