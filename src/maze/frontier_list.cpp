@@ -12,10 +12,6 @@ constexpr std::int64_t kSlotsPerBlock = 64;
 constexpr std::uint64_t kEveryByte = 0x0101010101010101ULL;
 constexpr std::uint64_t kByteHighBits = 0x8080808080808080ULL;
 
-std::int64_t LowestBit(std::int64_t value) {
-    return value & -value;
-}
-
 // kSelectInByte[b][r]: the position of the set bit of byte b that has r set
 // bits below it.
 constexpr auto kSelectInByte = [] {
@@ -102,7 +98,7 @@ void FrontierList::Repack() {
         }
     }
 
-    // A power of two of blocks, so that the tree's descent needs no bounds.
+    // A power of two of blocks, so that every block is a leaf at the same depth.
     const std::int64_t wantedSlots = std::max<std::int64_t>(kSlotsPerBlock, 2 * size_);
     const auto blockCount = static_cast<std::int64_t>(std::bit_ceil(
         static_cast<std::uint64_t>((wantedSlots + kSlotsPerBlock - 1) / kSlotsPerBlock)));
@@ -111,39 +107,38 @@ void FrontierList::Repack() {
     slotsUsed_ = size_;
 
     liveSlots_.assign(blockCount, 0);
-    blockTree_.assign(blockCount + 1, 0);
+    blockTree_.assign(2 * blockCount, 0);
     for (std::int64_t slot = 0; slot < slotsUsed_; ++slot) {
         liveSlots_[slot / kSlotsPerBlock] |= std::uint64_t{1} << (slot % kSlotsPerBlock);
+        ++blockTree_[blockCount + slot / kSlotsPerBlock];
     }
-    // Fenwick tree built in one pass: each node passes its sum to its parent.
-    for (std::int64_t node = 1; node <= blockCount; ++node) {
-        blockTree_[node] += std::popcount(liveSlots_[node - 1]);
-        const std::int64_t parent = node + LowestBit(node);
-        if (parent <= blockCount) {
-            blockTree_[parent] += blockTree_[node];
-        }
+    for (std::int64_t node = blockCount - 1; node > 0; --node) {
+        blockTree_[node] = blockTree_[2 * node] + blockTree_[2 * node + 1];
     }
 }
 
+// From the block's leaf up to the root: the same number of steps for every
+// block, so the loop's end is always foreseen.
 void FrontierList::AddToBlockCount(std::int64_t block, std::int64_t amount) {
-    for (std::int64_t node = block + 1; node < std::ssize(blockTree_); node += LowestBit(node)) {
+    const std::int64_t blockCount = std::ssize(liveSlots_);
+    for (std::int64_t node = blockCount + block; node > 0; node /= 2) {
         blockTree_[node] += amount;
     }
 }
 
 // The block that holds the listed cell at position `rank`, found by one
-// descent of the tree: the most blocks whose count is at most `rank`. On
-// return `rank` counts the listed cells before it within the block. The tree
-// spans a power of two of blocks, so no step needs a bounds test, and steps
-// are taken without branches, since the positions are random.
+// descent from the root, going right whenever the left subtree holds no more
+// than `rank` cells. On return `rank` counts the listed cells before it within
+// the block. The steps are taken without branches, since the positions are
+// random.
 std::int64_t FrontierList::FindBlock(std::int64_t& rank) const {
-    const std::int64_t blockCapacity = std::ssize(blockTree_) - 1;
-    std::int64_t block = 0;
-    for (std::int64_t step = blockCapacity / 2; step > 0; step /= 2) {
-        const std::int64_t count = blockTree_[block + step];
-        const std::int64_t take = -static_cast<std::int64_t>(count <= rank);
-        block += step & take;
-        rank -= count & take;
+    const std::int64_t blockCount = std::ssize(liveSlots_);
+    std::int64_t node = 1;
+    while (node < blockCount) {
+        const std::int64_t leftCount = blockTree_[2 * node];
+        const auto right = static_cast<std::int64_t>(leftCount <= rank);
+        rank -= leftCount & -right;
+        node = 2 * node + right;
     }
-    return block;
+    return node - blockCount;
 }

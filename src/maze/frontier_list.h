@@ -6,12 +6,12 @@
 // A list of cells in the order they were appended, where taking a cell out of
 // the middle keeps the others in order, as a plain array would, but without
 // moving anything on removal. Each append takes the next slot; a bit per slot
-// says whether its cell is still listed, and a Fenwick tree counts the listed
-// cells per block of 64 slots, so finding the cell at a position costs one
-// short descent of a small tree and a search within one word. When the slots
-// run out, the listed cells are packed to the front in order, so the slots
-// stay few even after many removals. A bitmap over the cells answers "is this
-// cell listed?" without a scan.
+// says whether its cell is still listed, and a complete binary tree counts
+// the listed cells per block of 64 slots, so finding the cell at a position
+// costs one short descent of a small tree and a search within one word. When
+// the slots run out, the listed cells are packed to the front in order, so
+// the slots stay few even after many removals. A bitmap over the cells
+// answers "is this cell listed?" without a scan.
 class FrontierList {
   public:
     // Cells are numbered from 0 to cellCount − 1.
@@ -37,7 +37,9 @@ class FrontierList {
 
     std::vector<std::int64_t> slotCells_;   // the cell appended in each slot, oldest first
     std::vector<std::uint64_t> liveSlots_;  // one bit per slot, 64 slots per block
-    std::vector<std::int64_t> blockTree_;   // Fenwick counts of listed cells per block, 1-based
+    // Listed cells per block: the blocks are the leaves from index
+    // blockCount on, and each inner node k holds the sum of 2k and 2k + 1.
+    std::vector<std::int64_t> blockTree_;
     std::vector<std::uint8_t> listed_;
     std::int64_t slotsUsed_ = 0;
     std::int64_t size_ = 0;

@@ -55,7 +55,7 @@ void AddFrontier(const MazeModel& model, FrontierList& frontier, const VisitedMa
 void GetMazeNeighbors(const MazeModel& model, MazeNeighbors& neighbors, const VisitedMarks& visited,
                       std::int64_t x, std::int64_t y) {
     const std::int64_t cell = CellIndex(model, x, y);
-    neighbors.count = 0;
+    std::int64_t count = 0;
     for (int d = 0; d < kDirectionCount; ++d) {
         const GridCell next{x + kDx[d], y + kDy[d]};
         // Visited marks are random, so no branch: a neighbour outside the grid
@@ -64,7 +64,8 @@ void GetMazeNeighbors(const MazeModel& model, MazeNeighbors& neighbors, const Vi
         const bool inside = IsInsideGrid(model, next.x, next.y);
         const std::int64_t index = inside ? CellIndex(model, next.x, next.y) : cell;
         const bool listed = inside & (visited[index] != 0);
-        neighbors.cells[neighbors.count] = next;
-        neighbors.count += listed;
+        neighbors.cells[count] = next;
+        count += listed;
     }
+    neighbors.count = count;
 }

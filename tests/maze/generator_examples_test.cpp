@@ -2,9 +2,8 @@
 // cells each one carves and the exact draws it makes.
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <ostream>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 

@@ -68,6 +68,9 @@ INSTANTIATE_TEST_SUITE_P(
         // A west bit in column 0 would land on the row above's last cell if
         // the index were not tested against the grid: (0, 1) → (1, 0) → end.
         SolverCase{"WestBitDoesNotWrapToThePreviousRow", 2, 2, {S, S, N | W, N}, {}},
+        // Likewise an east bit in the last column would land on the next row's
+        // first cell: (1, 0) → (0, 1) → end.
+        SolverCase{"EastBitDoesNotWrapToTheNextRow", 2, 2, {E, W | E, E, W}, {}},
         // Two routes of equal length: the neighbour to the right enters the
         // queue before the one below, so the route goes right first.
         SolverCase{
