@@ -2,137 +2,154 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
+#include <limits>
 
 namespace {
 
-bool IsFinite(const QLineF& line) {
-    return std::isfinite(line.x1()) && std::isfinite(line.y1()) && std::isfinite(line.x2()) &&
-           std::isfinite(line.y2());
-}
+constexpr double kLargestTableCoordinate = 1 << 16;
 
-bool IsHorizontal(const QLineF& line) {
-    return line.y1() == line.y2() && line.x1() != line.x2();
-}
-bool IsVertical(const QLineF& line) {
-    return line.x1() == line.x2() && line.y1() != line.y2();
-}
-
-// Sorts a range by its low ends, cheaply when it is made of a few ascending
-// runs: the pieces of one grid line arrive row after row, each row in order.
-template <typename Iterator, typename Less>
-void SortAscendingRuns(Iterator begin, Iterator end, Less less) {
-    std::vector<Iterator> runStarts{begin};
-    for (Iterator it = begin + 1; it < end; ++it) {
-        if (less(*it, *(it - 1))) runStarts.push_back(it);
-    }
-    runStarts.push_back(end);
-    while (runStarts.size() > 2) {
-        std::vector<Iterator> joined;
-        for (std::size_t i = 0; i + 2 < runStarts.size(); i += 2) {
-            std::inplace_merge(runStarts[i], runStarts[i + 1], runStarts[i + 2], less);
-            joined.push_back(runStarts[i]);
-        }
-        if (runStarts.size() % 2 == 0) joined.push_back(runStarts[runStarts.size() - 2]);
-        joined.push_back(end);
-        runStarts = std::move(joined);
-    }
+bool ByLow(double a, double b) {
+    return a < b;
 }
 
 }  // namespace
 
-std::vector<QLineF> LineBatch::TakeAsAdded() {
-    std::vector<QLineF> lines = std::move(lines_);
-    Reset();
-    return lines;
+void LineBatch::Add(const QLineF& line) {
+    isEmpty_ = false;
+    const double x1 = line.x1();
+    const double y1 = line.y1();
+    const double x2 = line.x2();
+    const double y2 = line.y2();
+    // NaN and infinity spread through the sum; such lines are left alone.
+    if (!std::isfinite(x1 + y1 + x2 + y2)) {
+        unjoinable_.push_back(line);
+    } else if (y1 == y2 && x1 != x2) {
+        AddPiece(false, y1, x1, x2);
+    } else if (x1 == x2 && y1 != y2) {
+        AddPiece(true, x1, y1, y2);
+    } else {
+        unjoinable_.push_back(line);
+    }
+}
+
+void LineBatch::AddPiece(bool vertical, double coordinate, double from, double to) {
+    const double low = std::min(from, to);
+    const double high = std::max(from, to);
+    const std::uint32_t id = GridLineFor(vertical, coordinate);
+    GridLine& line = gridLines_[id];
+    if (low <= line.openHigh && high >= line.openLow) {
+        line.openLow = std::min(line.openLow, low);
+        line.openHigh = std::max(line.openHigh, high);
+        return;
+    }
+    if (line.openLow <= line.openHigh) {
+        closed_.push_back({id, line.openLow, line.openHigh});
+        ++line.closedRuns;
+    }
+    line.openLow = low;
+    line.openHigh = high;
+}
+
+std::uint32_t LineBatch::GridLineFor(bool vertical, double coordinate) {
+    const int side = vertical ? 1 : 0;
+    std::uint32_t& previous = previous_[side];
+    if (previous != kNone && gridLines_[previous].coordinate == coordinate) return previous;
+    const bool whole = coordinate >= 0 && coordinate < kLargestTableCoordinate &&
+                       coordinate == std::floor(coordinate);
+    if (whole) {
+        std::vector<std::uint32_t>& table = byWholeCoordinate_[side];
+        const auto index = static_cast<std::size_t>(coordinate);
+        if (index >= table.size()) table.resize(index + 1, kNone);
+        if (table[index] == kNone) table[index] = NewGridLine(vertical, coordinate);
+        previous = table[index];
+        return previous;
+    }
+    const auto [it, added] = byCoordinate_[side].try_emplace(coordinate, kNone);
+    if (added) it->second = NewGridLine(vertical, coordinate);
+    previous = it->second;
+    return previous;
+}
+
+std::uint32_t LineBatch::NewGridLine(bool vertical, double coordinate) {
+    // The open run starts empty, so that nothing overlaps it.
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    gridLines_.push_back({vertical, coordinate, infinity, -infinity, 0});
+    return static_cast<std::uint32_t>(gridLines_.size() - 1);
 }
 
 std::vector<QLineF> LineBatch::TakeMerged() {
-    std::vector<QLineF> merged;
-    merged.reserve(lines_.size() / 2);
-    pieces_.reserve(lines_.size());
-    for (const QLineF& line : lines_) {
-        const bool horizontal = IsHorizontal(line);
-        if (!IsFinite(line) || !(horizontal || IsVertical(line))) {
-            merged.push_back(line);
-            continue;
-        }
-        const double coordinate = horizontal ? line.y1() : line.x1();
-        const double from = horizontal ? line.x1() : line.y1();
-        const double to = horizontal ? line.x2() : line.y2();
-        const std::uint32_t gridLine = GridLineFor(!horizontal, coordinate);
-        ++gridLines_[gridLine].pieceCount;
-        pieces_.push_back({gridLine, std::min(from, to), std::max(from, to)});
+    std::vector<QLineF> merged = std::move(unjoinable_);
+    std::vector<Run> runs = RunsByGridLine();
+    auto begin = runs.begin();
+    while (begin != runs.end()) {
+        const auto end = begin + gridLines_[begin->gridLine].closedRuns;
+        JoinRuns(begin, end, merged);
+        begin = end;
     }
-    std::vector<Piece> sorted = PiecesByGridLine();
-    JoinPieces(sorted, merged);
     Reset();
     return merged;
 }
 
-std::uint32_t LineBatch::GridLineFor(bool vertical, double coordinate) {
-    std::uint32_t& previous = previous_[vertical ? 1 : 0];
-    if (previous != kNone) {
-        if (gridLines_[previous].coordinate == coordinate) return previous;
-        const std::uint32_t guess = gridLines_[previous].successor;
-        if (guess != kNone && gridLines_[guess].coordinate == coordinate) {
-            previous = guess;
-            return guess;
-        }
+// Closes every open run, then brings the runs of each grid line together in
+// the order they came: a counting sort.
+std::vector<LineBatch::Run> LineBatch::RunsByGridLine() {
+    for (std::uint32_t id = 0; id < gridLines_.size(); ++id) {
+        GridLine& line = gridLines_[id];
+        closed_.push_back({id, line.openLow, line.openHigh});
+        ++line.closedRuns;
     }
-    auto& index = vertical ? verticalIndex_ : horizontalIndex_;
-    const auto [it, added] =
-        index.try_emplace(coordinate, static_cast<std::uint32_t>(gridLines_.size()));
-    if (added) gridLines_.push_back({vertical, coordinate, 0, kNone});
-    if (previous != kNone) gridLines_[previous].successor = it->second;
-    previous = it->second;
-    return it->second;
-}
-
-// A counting sort: the pieces of each grid line together, in the order added.
-std::vector<LineBatch::Piece> LineBatch::PiecesByGridLine() const {
     std::vector<std::size_t> next(gridLines_.size());
     std::size_t start = 0;
-    for (std::size_t i = 0; i < gridLines_.size(); ++i) {
-        next[i] = start;
-        start += gridLines_[i].pieceCount;
+    for (std::size_t id = 0; id < gridLines_.size(); ++id) {
+        next[id] = start;
+        start += gridLines_[id].closedRuns;
     }
-    std::vector<Piece> sorted(pieces_.size());
-    for (const Piece& piece : pieces_) sorted[next[piece.gridLine]++] = piece;
-    return sorted;
+    std::vector<Run> runs(closed_.size());
+    for (const Run& run : closed_) runs[next[run.gridLine]++] = run;
+    return runs;
 }
 
-void LineBatch::JoinPieces(std::vector<Piece>& pieces, std::vector<QLineF>& merged) const {
-    const auto byLow = [](const Piece& a, const Piece& b) { return a.low < b.low; };
-    const auto add = [&](const Piece& piece) {
-        const GridLine& gridLine = gridLines_[piece.gridLine];
-        const double c = gridLine.coordinate;
-        merged.push_back(gridLine.vertical ? QLineF(c, piece.low, c, piece.high)
-                                           : QLineF(piece.low, c, piece.high, c));
-    };
-    auto begin = pieces.begin();
-    while (begin != pieces.end()) {
-        const auto end = begin + gridLines_[begin->gridLine].pieceCount;
-        SortAscendingRuns(begin, end, byLow);
-        Piece current = *begin;
-        for (auto it = begin + 1; it != end; ++it) {
-            if (it->low <= current.high) {
-                current.high = std::max(current.high, it->high);
-                continue;
-            }
-            add(current);
-            current = *it;
-        }
-        add(current);
-        begin = end;
+// Sorts the runs of one grid line by their low ends, merging the ascending
+// stretches that passing over the grid line row after row leaves, then joins
+// the runs that touch or overlap.
+void LineBatch::JoinRuns(std::vector<Run>::iterator begin, std::vector<Run>::iterator end,
+                         std::vector<QLineF>& merged) {
+    const auto byLow = [](const Run& a, const Run& b) { return ByLow(a.low, b.low); };
+    for (auto stretch = begin + 1; stretch < end; ++stretch) {
+        if (!byLow(*stretch, *(stretch - 1))) continue;
+        auto stretchEnd = std::is_sorted_until(stretch, end, byLow);
+        scratch_.resize(static_cast<std::size_t>(stretchEnd - begin));
+        std::merge(begin, stretch, stretch, stretchEnd, scratch_.begin(), byLow);
+        std::copy(scratch_.begin(), scratch_.end(), begin);
+        stretch = stretchEnd - 1;
     }
+    const GridLine& line = gridLines_[begin->gridLine];
+    const double c = line.coordinate;
+    const auto add = [&](double low, double high) {
+        merged.push_back(line.vertical ? QLineF(c, low, c, high) : QLineF(low, c, high, c));
+    };
+    double low = begin->low;
+    double high = begin->high;
+    for (auto it = begin + 1; it != end; ++it) {
+        if (it->low <= high) {
+            high = std::max(high, it->high);
+            continue;
+        }
+        add(low, high);
+        low = it->low;
+        high = it->high;
+    }
+    add(low, high);
 }
 
 void LineBatch::Reset() {
-    lines_.clear();
+    isEmpty_ = true;
+    unjoinable_.clear();
     gridLines_.clear();
-    pieces_.clear();
-    horizontalIndex_.clear();
-    verticalIndex_.clear();
-    previous_[0] = previous_[1] = kNone;
+    closed_.clear();
+    for (int side = 0; side < 2; ++side) {
+        byWholeCoordinate_[side].clear();
+        byCoordinate_[side].clear();
+        previous_[side] = kNone;
+    }
 }

@@ -5,17 +5,14 @@
 #include <unordered_map>
 #include <vector>
 
-// Lines held back so that they can be drawn in one call. A maze draws every
-// inner wall twice and its walls in short pieces along a few grid lines, so
-// joining collinear pieces first leaves far fewer lines to draw.
+// Lines gathered to be drawn in one call, the pieces of every straight line
+// joined. A maze draws each inner wall twice and its walls in short pieces
+// along a few grid lines, so joining leaves far fewer lines to draw. Pieces
+// are joined as they come, which keeps the batch small.
 class LineBatch {
   public:
-    void Add(const QLineF& line) { lines_.push_back(line); }
-    bool IsEmpty() const { return lines_.empty(); }
-    std::size_t Size() const { return lines_.size(); }
-
-    // The lines as added, in their order; empties the batch.
-    std::vector<QLineF> TakeAsAdded();
+    void Add(const QLineF& line);
+    bool IsEmpty() const { return isEmpty_; }
 
     // The lines with every set of horizontal or vertical pieces on one line
     // that touch or overlap joined into a single line running left to right or
@@ -25,33 +22,40 @@ class LineBatch {
     std::vector<QLineF> TakeMerged();
 
   private:
-    // A piece on a horizontal (y = coordinate) or vertical (x = coordinate)
-    // grid line, from low to high along it.
-    struct Piece {
+    // A stretch from low to high along a grid line.
+    struct Run {
         std::uint32_t gridLine;
         double low;
         double high;
     };
+    // A horizontal (y = coordinate) or vertical (x = coordinate) line of the
+    // grid and the run along it that is still growing.
     struct GridLine {
         bool vertical;
         double coordinate;
-        std::uint32_t pieceCount;
-        // The grid line that came next last time; a maze visits its grid lines
-        // in the same order row after row, so this is nearly always right.
-        std::uint32_t successor;
+        double openLow;
+        double openHigh;
+        std::uint32_t closedRuns;
     };
 
+    void AddPiece(bool vertical, double coordinate, double from, double to);
     std::uint32_t GridLineFor(bool vertical, double coordinate);
-    std::vector<Piece> PiecesByGridLine() const;
-    void JoinPieces(std::vector<Piece>& pieces, std::vector<QLineF>& merged) const;
+    std::uint32_t NewGridLine(bool vertical, double coordinate);
+    std::vector<Run> RunsByGridLine();
+    void JoinRuns(std::vector<Run>::iterator begin, std::vector<Run>::iterator end,
+                  std::vector<QLineF>& merged);
     void Reset();
 
-    std::vector<QLineF> lines_;
-    std::vector<GridLine> gridLines_;
-    std::vector<Piece> pieces_;
-    std::unordered_map<double, std::uint32_t> horizontalIndex_;
-    std::unordered_map<double, std::uint32_t> verticalIndex_;
-    std::uint32_t previous_[2] = {kNone, kNone};
-
     static constexpr std::uint32_t kNone = UINT32_MAX;
+
+    bool isEmpty_ = true;
+    std::vector<QLineF> unjoinable_;
+    std::vector<GridLine> gridLines_;
+    std::vector<Run> closed_;
+    std::vector<Run> scratch_;
+    // Grid lines at whole, not too large coordinates are found by table,
+    // others by hash; the last one used is tried first.
+    std::vector<std::uint32_t> byWholeCoordinate_[2];
+    std::unordered_map<double, std::uint32_t> byCoordinate_[2];
+    std::uint32_t previous_[2] = {kNone, kNone};
 };

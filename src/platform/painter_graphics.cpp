@@ -70,6 +70,13 @@ void PainterGraphics::FillRectangle(double x, double y, double width, double hei
 }
 
 void PainterGraphics::DrawLine(double x1, double y1, double x2, double y2) {
+    // Everything that changes how lines look flushes the batch first, so the
+    // painter's state at its first line holds for all of them.
+    if (lines_.IsEmpty()) joinLines_ = CanJoinLines();
+    if (!joinLines_) {
+        painter_.drawLine(QLineF(x1, y1, x2, y2));
+        return;
+    }
     lines_.Add(QLineF(x1, y1, x2, y2));
 }
 
@@ -131,10 +138,6 @@ void PainterGraphics::DrawPicture(const QImage& image, double x, double y, doubl
 
 void PainterGraphics::Flush() {
     if (lines_.IsEmpty()) return;
-    if (!CanJoinLines()) {
-        for (const QLineF& line : lines_.TakeAsAdded()) painter_.drawLine(line);
-        return;
-    }
     const std::vector<QLineF> merged = lines_.TakeMerged();
     painter_.drawLines(merged.data(), static_cast<int>(merged.size()));
 }

@@ -15,9 +15,9 @@ class QPaintDevice;
 // image, a PDF page and a printer page alike. Lengths and font sizes are in
 // the device's own units: pixels, points of a 72 dpi PDF page, printer dots.
 //
-// Runs of lines in one colour are held back and drawn together, the pieces of
-// one straight wall joined first; they reach the device before anything else
-// is drawn or changed, on Flush() and at the end.
+// Runs of lines in one opaque colour are held back and drawn together, the
+// pieces of one straight wall joined first; they reach the device before
+// anything else is drawn or changed, on Flush() and at the end.
 class PainterGraphics : public Graphics {
   public:
     // Draws with a painter that is already active, such as a widget's in its
@@ -73,4 +73,5 @@ class PainterGraphics : public Graphics {
     QString fontName_ = QStringLiteral("System");
     double fontSize_ = 0;
     LineBatch lines_;
+    bool joinLines_ = false;
 };

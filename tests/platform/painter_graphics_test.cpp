@@ -45,7 +45,9 @@ std::unique_ptr<QPdfWriter> LetterPdf(const QString& path, int dpi) {
     return pdf;
 }
 
-void PrintTo(const SizeCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SizeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PainterGraphicsSize : public testing::TestWithParam<SizeCase> {};
 
