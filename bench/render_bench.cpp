@@ -27,15 +27,28 @@ const MazeModel& LargestMaze() {
     return maze;
 }
 
+// As the canvas paints: a painter per paint, one line batch for all paints.
 void BM_DrawMazeOnCanvas(benchmark::State& state) {
     const bool showSolution = state.range(0) != 0;
     QImage image(860, 500, QImage::Format_ARGB32_Premultiplied);
+    LineBatch lines;
     for (auto _ : state) {
-        PainterGraphics g(image);
+        QPainter painter(&image);
+        PainterGraphics g(painter, lines);
         DrawMaze(g, LargestMaze(), showSolution);
     }
 }
 BENCHMARK(BM_DrawMazeOnCanvas)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// A surface of its own for every drawing, as the exports have.
+void BM_DrawMazeOnFreshSurface(benchmark::State& state) {
+    QImage image(860, 500, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        PainterGraphics g(image);
+        DrawMaze(g, LargestMaze(), false);
+    }
+}
+BENCHMARK(BM_DrawMazeOnFreshSurface)->Unit(benchmark::kMillisecond);
 
 void BM_DrawMazeOnPicture(benchmark::State& state) {
     const bool showSolution = state.range(0) != 0;
@@ -93,7 +106,8 @@ void BM_JoinCanvasWalls(benchmark::State& state) {
     for (auto _ : state) {
         LineBatch batch;
         for (const QLineF& line : lines) batch.Add(line);
-        benchmark::DoNotOptimize(batch.TakeMerged());
+        batch.TakeMerged(
+            [](std::span<const QLineF> part) { benchmark::DoNotOptimize(part.data()); });
     }
 }
 BENCHMARK(BM_JoinCanvasWalls)->Unit(benchmark::kMillisecond);

@@ -3,18 +3,69 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QTextLayout>
 #include <QTextOption>
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "platform/runtime_exception.h"
 
-PainterGraphics::PainterGraphics(QPainter& painter)
-    : painter_(painter), color_(painter.pen().color()) {
+namespace {
+
+constexpr double kLargestPixel = 1 << 30;
+
+bool IsWhole(double value) {
+    return value > -kLargestPixel && value < kLargestPixel &&
+           value == static_cast<double>(static_cast<int>(value));
+}
+
+// On a raster device with no scaling and a whole-pixel origin, the one-pixel
+// square-capped pen draws a horizontal or vertical line between whole
+// coordinates as exactly the pixels from its first point to its last, both
+// included. Filling those rectangles costs a third of drawing the lines.
+bool FillsLinesAsPixelRows(const QPainter& painter) {
+    const QPen pen = painter.pen();
+    const QTransform transform = painter.combinedTransform();
+    return painter.paintEngine()->type() == QPaintEngine::Raster &&
+           pen.capStyle() == Qt::SquareCap && pen.widthF() <= 1 &&
+           painter.device()->devicePixelRatio() == 1 &&
+           transform.type() <= QTransform::TxTranslate && IsWhole(transform.dx()) &&
+           IsWhole(transform.dy());
+}
+
+// The rectangles of pixels of the lines that have them, and the other lines.
+void SplitPixelRows(std::span<const QLineF> lines, std::vector<QRect>& rows,
+                    std::vector<QLineF>& others) {
+    rows.clear();
+    others.clear();
+    for (const QLineF& line : lines) {
+        const bool axisAligned = (line.x1() == line.x2()) != (line.y1() == line.y2());
+        if (!axisAligned || !IsWhole(line.x1()) || !IsWhole(line.y1()) || !IsWhole(line.x2()) ||
+            !IsWhole(line.y2())) {
+            others.push_back(line);
+            continue;
+        }
+        const QPoint first(static_cast<int>(std::min(line.x1(), line.x2())),
+                           static_cast<int>(std::min(line.y1(), line.y2())));
+        const QPoint last(static_cast<int>(std::max(line.x1(), line.x2())),
+                          static_cast<int>(std::max(line.y1(), line.y2())));
+        rows.emplace_back(first, last);
+    }
+}
+
+}  // namespace
+
+PainterGraphics::PainterGraphics(QPainter& painter) : PainterGraphics(painter, ownLines_) {}
+
+PainterGraphics::PainterGraphics(QPainter& painter, LineBatch& lines)
+    : painter_(painter), color_(painter.pen().color()), lines_(lines) {
     ResendPen();
 }
 
-PainterGraphics::PainterGraphics(QPaintDevice& device) : painter_(ownPainter_.emplace()) {
+PainterGraphics::PainterGraphics(QPaintDevice& device)
+    : painter_(ownPainter_.emplace()), lines_(ownLines_) {
     if (!painter_.begin(&device)) {
         throw RuntimeException(QStringLiteral("The drawing surface could not be opened."));
     }
@@ -70,6 +121,7 @@ void PainterGraphics::FillRectangle(double x, double y, double width, double hei
 }
 
 void PainterGraphics::DrawLine(double x1, double y1, double x2, double y2) {
+    if (hiddenPen_) RestorePen();
     // Everything that changes how lines look flushes the batch first, so the
     // painter's state at its first line holds for all of them.
     if (lines_.IsEmpty()) joinLines_ = CanJoinLines();
@@ -77,18 +129,20 @@ void PainterGraphics::DrawLine(double x1, double y1, double x2, double y2) {
         painter_.drawLine(QLineF(x1, y1, x2, y2));
         return;
     }
-    lines_.Add(QLineF(x1, y1, x2, y2));
+    lines_.Add(x1, y1, x2, y2);
 }
 
 void PainterGraphics::FillOval(double x, double y, double width, double height) {
-    Flush();
+    FlushLines();
     // Qt would draw the ellipse of the flipped rectangle instead.
     if (width <= 0 || height <= 0) return;
-    const QPen pen = painter_.pen();
-    painter_.setPen(Qt::NoPen);
-    painter_.setBrush(color_);
+    // The pen stays away for a run of ovals, such as a solution's dots.
+    if (!hiddenPen_) {
+        hiddenPen_ = painter_.pen();
+        painter_.setPen(Qt::NoPen);
+        painter_.setBrush(color_);
+    }
     painter_.drawEllipse(QRectF(x, y, width, height));
-    painter_.setPen(pen);
 }
 
 double PainterGraphics::TextWidth(const QString& text) const {
@@ -137,9 +191,37 @@ void PainterGraphics::DrawPicture(const QImage& image, double x, double y, doubl
 }
 
 void PainterGraphics::Flush() {
+    FlushLines();
+    RestorePen();
+}
+
+void PainterGraphics::RestorePen() {
+    if (!hiddenPen_) return;
+    painter_.setPen(*hiddenPen_);
+    hiddenPen_.reset();
+}
+
+void PainterGraphics::FlushLines() {
     if (lines_.IsEmpty()) return;
-    const std::vector<QLineF> merged = lines_.TakeMerged();
-    painter_.drawLines(merged.data(), static_cast<int>(merged.size()));
+    if (!FillsLinesAsPixelRows(painter_)) {
+        lines_.TakeMerged([&](std::span<const QLineF> lines) {
+            painter_.drawLines(lines.data(), static_cast<int>(lines.size()));
+        });
+        return;
+    }
+    const QPen pen = painter_.pen();
+    const QBrush brush = painter_.brush();
+    std::vector<QRect> rows;
+    std::vector<QLineF> others;
+    lines_.TakeMerged([&](std::span<const QLineF> lines) {
+        SplitPixelRows(lines, rows, others);
+        painter_.setPen(Qt::NoPen);
+        painter_.setBrush(pen.color());
+        painter_.drawRects(rows.data(), static_cast<int>(rows.size()));
+        painter_.setPen(pen);
+        painter_.drawLines(others.data(), static_cast<int>(others.size()));
+    });
+    painter_.setBrush(brush);
 }
 
 QFont PainterGraphics::Font() const {

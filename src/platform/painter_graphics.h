@@ -23,6 +23,9 @@ class PainterGraphics : public Graphics {
     // Draws with a painter that is already active, such as a widget's in its
     // paint event. Whoever uses that painter directly calls Flush() first.
     explicit PainterGraphics(QPainter& painter);
+    // The same, gathering lines in a batch that outlives this surface: a
+    // canvas that keeps one for all its paints keeps its memory too.
+    PainterGraphics(QPainter& painter, LineBatch& lines);
     // Begins a painter of its own on the device and ends it when destroyed.
     // Throws RuntimeException when the device can't be drawn on.
     explicit PainterGraphics(QPaintDevice& device);
@@ -57,13 +60,15 @@ class PainterGraphics : public Graphics {
                      double sourceX, double sourceY, double sourceWidth,
                      double sourceHeight) override;
 
-    // Draws the lines held back so far.
+    // Draws the lines held back so far and gives the painter its pen back.
     void Flush();
     // The font that the current name and size stand for on this device.
     QFont Font() const;
 
   private:
     void ResendPen();
+    void FlushLines();
+    void RestorePen();
     bool CanJoinLines() const;
     void DrawWrapped(const QString& text, double x, double y, double wrapWidth);
 
@@ -72,6 +77,9 @@ class PainterGraphics : public Graphics {
     QColor color_;
     QString fontName_ = QStringLiteral("System");
     double fontSize_ = 0;
-    LineBatch lines_;
+    LineBatch ownLines_;
+    LineBatch& lines_;
     bool joinLines_ = false;
+    // The painter's pen while a run of ovals has it put away.
+    std::optional<QPen> hiddenPen_;
 };
