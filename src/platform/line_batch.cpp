@@ -1,10 +1,10 @@
 #include "platform/line_batch.h"
 
-#include <limits>
+#include <bit>
+#include <cmath>
 
 namespace {
 
-constexpr double kLargestTableCoordinate = 1 << 16;
 // Lines are handed out in parts of this many, which keeps the memory that a
 // large batch needs small.
 constexpr std::size_t kPart = 4096;
@@ -15,8 +15,8 @@ bool ByLow(const Stretch& a, const Stretch& b) {
     return a.first < b.first;
 }
 
-// Sorts runs by their low ends, merging the ascending stretches that passing
-// over a grid line row after row leaves.
+// Sorts stretches by their low ends, merging the ascending stretches that
+// passing over a grid line row after row leaves.
 void SortByLow(std::vector<Stretch>& runs, std::vector<Stretch>& scratch) {
     for (auto stretch = runs.begin() + 1; stretch < runs.end(); ++stretch) {
         if (!ByLow(*stretch, *(stretch - 1))) continue;
@@ -28,49 +28,161 @@ void SortByLow(std::vector<Stretch>& runs, std::vector<Stretch>& scratch) {
     }
 }
 
+// Hands each run of set bits to `output` as the units it spans, from its
+// first to just past its last, and clears the bits.
+template <typename Output>
+void TakeRunsOfUnits(std::vector<std::uint64_t>& units, Output output) {
+    const std::size_t words = units.size();
+    std::size_t word = 0;
+    while (true) {
+        while (word < words && units[word] == 0) ++word;
+        if (word == words) break;
+        // The lowest bit left is where a run starts: bits below it are clear.
+        const std::size_t start = word * 64 + std::countr_zero(units[word]);
+        std::uint64_t gaps = ~units[word] & (~std::uint64_t{0} << (start % 64));
+        while (gaps == 0) {
+            units[word] = 0;
+            if (++word == words) break;
+            gaps = ~units[word];
+        }
+        if (word == words) {
+            output(start, words * 64);
+            break;
+        }
+        const std::size_t end = word * 64 + std::countr_zero(gaps);
+        output(start, end);
+        units[word] &= ~std::uint64_t{0} << (end % 64);
+    }
+    units.clear();
+}
+
+bool IsWholeInt(double value) {
+    constexpr double kLargestInt = 1 << 30;
+    return value > -kLargestInt && value < kLargestInt &&
+           value == static_cast<double>(static_cast<int>(value));
+}
+
 }  // namespace
 
-// Grid lines not in the table yet, and those at coordinates the table can't
-// hold.
-std::uint32_t LineBatch::GridLineByHash(int side, double coordinate) {
-    const bool whole = coordinate >= 0 && coordinate < kLargestTableCoordinate &&
-                       coordinate == static_cast<double>(static_cast<std::int32_t>(coordinate));
-    if (whole) {
-        std::vector<std::uint32_t>& table = byWholeCoordinate_[side];
-        const auto index = static_cast<std::size_t>(coordinate);
-        if (index >= table.size()) table.resize(index + 1, kNone);
-        if (table[index] == kNone) table[index] = NewGridLine(side, coordinate);
-        return table[index];
-    }
-    const auto [it, added] = byCoordinate_[side].try_emplace(coordinate, kNone);
-    if (added) it->second = NewGridLine(side, coordinate);
-    return it->second;
+LineBatch::GridLine& LineBatch::NewWholeGridLine(int side, std::size_t coordinate) {
+    std::vector<std::uint32_t>& table = byWholeCoordinate_[side];
+    if (coordinate >= table.size()) table.resize(coordinate + 1, kNone);
+    table[coordinate] = static_cast<std::uint32_t>(gridLineCount_);
+    return NewGridLine(side == 1, static_cast<double>(coordinate));
 }
 
-std::uint32_t LineBatch::NewGridLine(int side, double coordinate) {
-    // The open run starts empty, so that nothing overlaps it.
-    constexpr double infinity = std::numeric_limits<double>::infinity();
-    gridLines_.push_back({side == 1, coordinate, infinity, -infinity, kNone, kNone});
-    return static_cast<std::uint32_t>(gridLines_.size() - 1);
+LineBatch::GridLine& LineBatch::NewGridLine(bool vertical, double coordinate) {
+    if (gridLineCount_ == gridLines_.size()) gridLines_.emplace_back();
+    GridLine& line = gridLines_[gridLineCount_++];
+    line.vertical = vertical;
+    line.coordinate = coordinate;
+    line.units.clear();
+    line.stretches.clear();
+    return line;
 }
 
-void LineBatch::TakeMerged(const std::function<void(std::span<const QLineF>)>& take) {
-    std::vector<QLineF>& part = part_;
-    part.clear();
-    const auto handOut = [&] {
-        take(part);
-        part.clear();
-    };
-    for (const QLineF& line : unjoinable_) {
-        part.push_back(line);
-        if (part.size() == kPart) handOut();
+void LineBatch::AddUnjoinable(double x1, double y1, double x2, double y2) {
+    unjoinable_.emplace_back(x1, y1, x2, y2);
+}
+
+void LineBatch::AddStretch(bool vertical, double coordinate, double from, double to) {
+    if (!std::isfinite(coordinate) || !std::isfinite(from) || !std::isfinite(to)) {
+        if (vertical) {
+            AddUnjoinable(coordinate, from, coordinate, to);
+        } else {
+            AddUnjoinable(from, coordinate, to, coordinate);
+        }
+        return;
     }
-    for (GridLine& line : gridLines_) {
-        CloseRun(line);
-        JoinRuns(line, part);
-        if (part.size() >= kPart) handOut();
+    const int side = vertical ? 1 : 0;
+    const auto stretch = std::minmax(from, to);
+    if (IsUnitBound(coordinate)) {
+        WholeGridLine(side, static_cast<std::size_t>(coordinate)).stretches.push_back(stretch);
+        return;
     }
-    if (!part.empty()) handOut();
+    const auto [it, added] =
+        byCoordinate_[side].try_emplace(coordinate, static_cast<std::uint32_t>(gridLineCount_));
+    if (added) NewGridLine(vertical, coordinate);
+    gridLines_[it->second].stretches.push_back(stretch);
+}
+
+// Hands each joined stretch of the grid line to `output`, the ones marked in
+// units as whole numbers, and empties the grid line.
+template <typename Output>
+void LineBatch::JoinGridLine(GridLine& line, Output output) {
+    std::vector<Stretch>& runs = line.stretches;
+    if (runs.empty()) {
+        TakeRunsOfUnits(line.units, [&](std::size_t low, std::size_t high) {
+            output(static_cast<double>(low), static_cast<double>(high), true);
+        });
+        return;
+    }
+    // Both kinds on one grid line: the runs of units, in order, join the
+    // stretches.
+    TakeRunsOfUnits(line.units, [&](std::size_t low, std::size_t high) {
+        runs.emplace_back(static_cast<double>(low), static_cast<double>(high));
+    });
+    SortByLow(runs, merging_);
+    Stretch current = runs.front();
+    for (auto it = runs.begin() + 1; it != runs.end(); ++it) {
+        if (it->first <= current.second) {
+            current.second = std::max(current.second, it->second);
+            continue;
+        }
+        output(current.first, current.second, false);
+        current = *it;
+    }
+    output(current.first, current.second, false);
+    runs.clear();
+}
+
+void LineBatch::TakeMerged(const LineTaker& take) {
+    if (!unjoinable_.empty()) take(unjoinable_);
+    part_.clear();
+    for (std::size_t i = 0; i < gridLineCount_; ++i) {
+        GridLine& line = gridLines_[i];
+        const double c = line.coordinate;
+        JoinGridLine(line, [&](double low, double high, bool) {
+            part_.push_back(line.vertical ? QLineF(c, low, c, high) : QLineF(low, c, high, c));
+        });
+        if (part_.size() < kPart) continue;
+        take(part_);
+        part_.clear();
+    }
+    if (!part_.empty()) take(part_);
+    Reset();
+}
+
+void LineBatch::TakeMerged(const LineTaker& take, const RectTaker& takeWhole) {
+    if (!unjoinable_.empty()) take(unjoinable_);
+    part_.clear();
+    rects_.clear();
+    for (std::size_t i = 0; i < gridLineCount_; ++i) {
+        GridLine& line = gridLines_[i];
+        const double c = line.coordinate;
+        const bool wholeLine = IsWholeInt(c);
+        JoinGridLine(line, [&](double low, double high, bool whole) {
+            if (!(whole || (wholeLine && IsWholeInt(low) && IsWholeInt(high)))) {
+                part_.push_back(line.vertical ? QLineF(c, low, c, high) : QLineF(low, c, high, c));
+                return;
+            }
+            const int at = static_cast<int>(c);
+            const int from = static_cast<int>(low);
+            const int to = static_cast<int>(high);
+            rects_.push_back(line.vertical ? QRect(QPoint(at, from), QPoint(at, to))
+                                           : QRect(QPoint(from, at), QPoint(to, at)));
+        });
+        if (rects_.size() >= kPart) {
+            takeWhole(rects_);
+            rects_.clear();
+        }
+        if (part_.size() >= kPart) {
+            take(part_);
+            part_.clear();
+        }
+    }
+    if (!rects_.empty()) takeWhole(rects_);
+    if (!part_.empty()) take(part_);
     Reset();
 }
 
@@ -81,35 +193,9 @@ std::vector<QLineF> LineBatch::TakeMerged() {
     return all;
 }
 
-void LineBatch::JoinRuns(const GridLine& line, std::vector<QLineF>& out) {
-    sorting_.clear();
-    for (std::uint32_t i = line.firstRun; i != kNone; i = closed_[i].next) {
-        sorting_.emplace_back(closed_[i].low, closed_[i].high);
-    }
-    if (sorting_.empty()) return;
-    SortByLow(sorting_, merging_);
-    const double c = line.coordinate;
-    const auto add = [&](const Stretch& run) {
-        out.push_back(line.vertical ? QLineF(c, run.first, c, run.second)
-                                    : QLineF(run.first, c, run.second, c));
-    };
-    Stretch current = sorting_.front();
-    for (auto it = sorting_.begin() + 1; it != sorting_.end(); ++it) {
-        if (it->first <= current.second) {
-            current.second = std::max(current.second, it->second);
-            continue;
-        }
-        add(current);
-        current = *it;
-    }
-    add(current);
-}
-
 void LineBatch::Reset() {
-    isEmpty_ = true;
     unjoinable_.clear();
-    gridLines_.clear();
-    closed_.clear();
+    gridLineCount_ = 0;
     for (int side = 0; side < 2; ++side) {
         byWholeCoordinate_[side].clear();
         byCoordinate_[side].clear();

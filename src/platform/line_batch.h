@@ -1,23 +1,28 @@
 #pragma once
 
 #include <QLineF>
+#include <QRect>
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <span>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 // Lines gathered to be drawn together, the pieces of every straight line
 // joined. A maze draws each inner wall twice and its walls in short pieces
-// along a few grid lines, so joining leaves far fewer lines to draw. Pieces
-// are joined as they come, which keeps the batch small.
+// along a few grid lines, so joining leaves far fewer lines to draw.
+//
+// Pieces between whole-number points, which is what a maze draws, are marked
+// unit by unit in a row of bits per grid line; other pieces are kept as
+// stretches and sorted when taken. A batch that is used again keeps its
+// memory.
 class LineBatch {
   public:
     void Add(double x1, double y1, double x2, double y2);
     void Add(const QLineF& line) { Add(line.x1(), line.y1(), line.x2(), line.y2()); }
-    bool IsEmpty() const { return isEmpty_; }
+    bool IsEmpty() const { return gridLineCount_ == 0 && unjoinable_.empty(); }
 
     // Hands out the lines, a few thousand at a time, with every set of
     // horizontal or vertical pieces on one line that touch or overlap joined
@@ -25,100 +30,103 @@ class LineBatch {
     // lines, points and lines with coordinates that are not finite pass
     // unchanged. Only the order of the lines differs from what was added.
     // Empties the batch.
-    void TakeMerged(const std::function<void(std::span<const QLineF>)>& take);
-    // The same, all at once.
+    using LineTaker = std::function<void(std::span<const QLineF>)>;
+    void TakeMerged(const LineTaker& take);
+    // The same, but joined lines between whole-number points come as the
+    // rectangles that span their two ends.
+    using RectTaker = std::function<void(std::span<const QRect>)>;
+    void TakeMerged(const LineTaker& take, const RectTaker& takeWhole);
+    // The lines all at once.
     std::vector<QLineF> TakeMerged();
 
   private:
     static constexpr std::uint32_t kNone = UINT32_MAX;
+    // Whole numbers from 0 to below this are marked in bit rows.
+    static constexpr double kUnitLimit = 1 << 16;
 
-    // A closed stretch from low to high along a grid line, and the next one
-    // closed on the same grid line.
-    struct Run {
-        double low;
-        double high;
-        std::uint32_t next;
-    };
+    using Stretch = std::pair<double, double>;
+
     // A horizontal (y = coordinate) or vertical (x = coordinate) line of the
-    // grid: the run along it that is still growing and its closed runs.
+    // grid and what lies on it.
     struct GridLine {
-        bool vertical;
-        double coordinate;
-        double openLow;
-        double openHigh;
-        std::uint32_t firstRun;
-        std::uint32_t lastRun;
+        bool vertical = false;
+        double coordinate = 0;
+        // Bit i set: the unit from i to i + 1 along the line is covered.
+        std::vector<std::uint64_t> units;
+        // Pieces with ends that aren't such whole numbers.
+        std::vector<Stretch> stretches;
     };
 
-    void AddPiece(int side, double coordinate, double from, double to);
-    std::uint32_t GridLineFor(int side, double coordinate);
-    std::uint32_t GridLineByHash(int side, double coordinate);
-    std::uint32_t NewGridLine(int side, double coordinate);
-    void CloseRun(GridLine& line);
-    void JoinRuns(const GridLine& line, std::vector<QLineF>& out);
+    static bool IsUnitBound(double value) {
+        return value >= 0 && value < kUnitLimit &&
+               value == static_cast<double>(static_cast<std::int32_t>(value));
+    }
+    GridLine& WholeGridLine(int side, std::size_t coordinate);
+    static void MarkUnits(GridLine& line, std::size_t from, std::size_t to);
+    // Out of line, to keep the common path of Add short.
+    GridLine& NewWholeGridLine(int side, std::size_t coordinate);
+    void AddStretch(bool vertical, double coordinate, double from, double to);
+    void AddUnjoinable(double x1, double y1, double x2, double y2);
+    GridLine& NewGridLine(bool vertical, double coordinate);
+
+    template <typename Output>
+    void JoinGridLine(GridLine& line, Output output);
     void Reset();
 
-    bool isEmpty_ = true;
     std::vector<QLineF> unjoinable_;
+    // Grid lines in use come first; the others wait to be used again.
     std::vector<GridLine> gridLines_;
-    std::vector<Run> closed_;
-    std::vector<QLineF> part_;
-    std::vector<std::pair<double, double>> sorting_;
-    std::vector<std::pair<double, double>> merging_;
-    // Grid lines at whole, not too large coordinates are found by table,
-    // others by hash.
+    std::size_t gridLineCount_ = 0;
+    // Grid lines at whole coordinates are found by table, others by hash.
     std::vector<std::uint32_t> byWholeCoordinate_[2];
     std::unordered_map<double, std::uint32_t> byCoordinate_[2];
+    std::vector<QLineF> part_;
+    std::vector<QRect> rects_;
+    std::vector<Stretch> merging_;
 };
 
 // Inline: a maze's walls come as tens of thousands of pieces at a time.
 
 inline void LineBatch::Add(double x1, double y1, double x2, double y2) {
-    isEmpty_ = false;
     const bool vertical = x1 == x2;
-    const bool horizontal = y1 == y2;
-    // NaN and infinity spread through the sum; such lines, points and
-    // slanted lines are left alone.
-    if (vertical == horizontal || !std::isfinite(x1 + y1 + x2 + y2)) {
-        unjoinable_.emplace_back(x1, y1, x2, y2);
+    if (vertical == (y1 == y2)) {
+        AddUnjoinable(x1, y1, x2, y2);
         return;
     }
-    AddPiece(vertical ? 1 : 0, vertical ? x1 : y1, vertical ? y1 : x1, vertical ? y2 : x2);
-}
-
-inline void LineBatch::AddPiece(int side, double coordinate, double from, double to) {
+    const double coordinate = vertical ? x1 : y1;
+    const double from = vertical ? y1 : x1;
+    const double to = vertical ? y2 : x2;
     const double low = std::min(from, to);
     const double high = std::max(from, to);
-    GridLine& line = gridLines_[GridLineFor(side, coordinate)];
-    if (low <= line.openHigh && high >= line.openLow) {
-        line.openLow = std::min(line.openLow, low);
-        line.openHigh = std::max(line.openHigh, high);
+    // With NaN at one end, low and high are the same.
+    if (!(low < high && IsUnitBound(coordinate) && IsUnitBound(low) && IsUnitBound(high))) {
+        AddStretch(vertical, coordinate, from, to);
         return;
     }
-    CloseRun(line);
-    line.openLow = low;
-    line.openHigh = high;
+    MarkUnits(WholeGridLine(vertical ? 1 : 0, static_cast<std::size_t>(coordinate)),
+              static_cast<std::size_t>(low), static_cast<std::size_t>(high));
 }
 
-inline void LineBatch::CloseRun(GridLine& line) {
-    if (line.openLow > line.openHigh) return;
-    const auto index = static_cast<std::uint32_t>(closed_.size());
-    closed_.push_back({line.openLow, line.openHigh, kNone});
-    if (line.lastRun == kNone) {
-        line.firstRun = index;
-    } else {
-        closed_[line.lastRun].next = index;
-    }
-    line.lastRun = index;
-}
-
-inline std::uint32_t LineBatch::GridLineFor(int side, double coordinate) {
+inline LineBatch::GridLine& LineBatch::WholeGridLine(int side, std::size_t coordinate) {
     const std::vector<std::uint32_t>& table = byWholeCoordinate_[side];
-    if (coordinate >= 0 && coordinate < static_cast<double>(table.size())) {
-        const auto index = static_cast<std::size_t>(coordinate);
-        if (static_cast<double>(index) == coordinate && table[index] != kNone) {
-            return table[index];
-        }
+    if (coordinate < table.size() && table[coordinate] != kNone) {
+        return gridLines_[table[coordinate]];
     }
-    return GridLineByHash(side, coordinate);
+    return NewWholeGridLine(side, coordinate);
+}
+
+inline void LineBatch::MarkUnits(GridLine& line, std::size_t from, std::size_t to) {
+    std::vector<std::uint64_t>& units = line.units;
+    const std::size_t firstWord = from / 64;
+    const std::size_t lastWord = (to - 1) / 64;
+    if (lastWord >= units.size()) units.resize(lastWord + 1, 0);
+    const std::uint64_t firstMask = ~std::uint64_t{0} << (from % 64);
+    const std::uint64_t lastMask = ~std::uint64_t{0} >> (63 - (to - 1) % 64);
+    if (firstWord == lastWord) {
+        units[firstWord] |= firstMask & lastMask;
+        return;
+    }
+    units[firstWord] |= firstMask;
+    std::fill(units.begin() + firstWord + 1, units.begin() + lastWord, ~std::uint64_t{0});
+    units[lastWord] |= lastMask;
 }

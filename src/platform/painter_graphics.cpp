@@ -35,26 +35,6 @@ bool FillsLinesAsPixelRows(const QPainter& painter) {
            IsWhole(transform.dy());
 }
 
-// The rectangles of pixels of the lines that have them, and the other lines.
-void SplitPixelRows(std::span<const QLineF> lines, std::vector<QRect>& rows,
-                    std::vector<QLineF>& others) {
-    rows.clear();
-    others.clear();
-    for (const QLineF& line : lines) {
-        const bool axisAligned = (line.x1() == line.x2()) != (line.y1() == line.y2());
-        if (!axisAligned || !IsWhole(line.x1()) || !IsWhole(line.y1()) || !IsWhole(line.x2()) ||
-            !IsWhole(line.y2())) {
-            others.push_back(line);
-            continue;
-        }
-        const QPoint first(static_cast<int>(std::min(line.x1(), line.x2())),
-                           static_cast<int>(std::min(line.y1(), line.y2())));
-        const QPoint last(static_cast<int>(std::max(line.x1(), line.x2())),
-                          static_cast<int>(std::max(line.y1(), line.y2())));
-        rows.emplace_back(first, last);
-    }
-}
-
 }  // namespace
 
 PainterGraphics::PainterGraphics(QPainter& painter) : PainterGraphics(painter, ownLines_) {}
@@ -121,15 +101,19 @@ void PainterGraphics::FillRectangle(double x, double y, double width, double hei
 }
 
 void PainterGraphics::DrawLine(double x1, double y1, double x2, double y2) {
-    if (hiddenPen_) RestorePen();
-    // Everything that changes how lines look flushes the batch first, so the
-    // painter's state at its first line holds for all of them.
-    if (lines_.IsEmpty()) joinLines_ = CanJoinLines();
-    if (!joinLines_) {
+    if (!gathering_ && !StartGathering()) {
         painter_.drawLine(QLineF(x1, y1, x2, y2));
         return;
     }
     lines_.Add(x1, y1, x2, y2);
+}
+
+// Everything that changes how lines look flushes the batch first, so the
+// painter's state at its first line holds for all of them.
+bool PainterGraphics::StartGathering() {
+    RestorePen();
+    gathering_ = CanJoinLines();
+    return gathering_;
 }
 
 void PainterGraphics::FillOval(double x, double y, double width, double height) {
@@ -202,24 +186,22 @@ void PainterGraphics::RestorePen() {
 }
 
 void PainterGraphics::FlushLines() {
+    gathering_ = false;
     if (lines_.IsEmpty()) return;
+    const auto drawLines = [&](std::span<const QLineF> lines) {
+        painter_.drawLines(lines.data(), static_cast<int>(lines.size()));
+    };
     if (!FillsLinesAsPixelRows(painter_)) {
-        lines_.TakeMerged([&](std::span<const QLineF> lines) {
-            painter_.drawLines(lines.data(), static_cast<int>(lines.size()));
-        });
+        lines_.TakeMerged(drawLines);
         return;
     }
     const QPen pen = painter_.pen();
     const QBrush brush = painter_.brush();
-    std::vector<QRect> rows;
-    std::vector<QLineF> others;
-    lines_.TakeMerged([&](std::span<const QLineF> lines) {
-        SplitPixelRows(lines, rows, others);
+    lines_.TakeMerged(drawLines, [&](std::span<const QRect> rows) {
         painter_.setPen(Qt::NoPen);
         painter_.setBrush(pen.color());
         painter_.drawRects(rows.data(), static_cast<int>(rows.size()));
         painter_.setPen(pen);
-        painter_.drawLines(others.data(), static_cast<int>(others.size()));
     });
     painter_.setBrush(brush);
 }

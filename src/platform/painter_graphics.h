@@ -67,6 +67,7 @@ class PainterGraphics : public Graphics {
 
   private:
     void ResendPen();
+    bool StartGathering();
     void FlushLines();
     void RestorePen();
     bool CanJoinLines() const;
@@ -79,7 +80,8 @@ class PainterGraphics : public Graphics {
     double fontSize_ = 0;
     LineBatch ownLines_;
     LineBatch& lines_;
-    bool joinLines_ = false;
+    // Lines go to the batch until the next flush.
+    bool gathering_ = false;
     // The painter's pen while a run of ovals has it put away.
     std::optional<QPen> hiddenPen_;
 };

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 #include <random>
+#include <span>
 #include <tuple>
 #include <vector>
 
@@ -75,6 +76,28 @@ INSTANTIATE_TEST_SUITE_P(
         MergeCase{"piece_reaching_back_over_the_run",
                   {{4, 2, 6, 2}, {1, 2, 5, 2}, {0, 2, 1, 2}},
                   {{0, 2, 6, 2}}},
+        MergeCase{"whole_and_fractional_pieces_on_one_line",
+                  {{0, 3, 2, 3}, {2, 3, 2.5, 3}, {2.5, 3, 4, 3}, {9, 3, 8.5, 3}},
+                  {{0, 3, 4, 3}, {8.5, 3, 9, 3}}},
+        MergeCase{"negative_coordinates",
+                  {{-4, -1, -4, -3}, {-4, -3, -4, -6}, {-9, -2, -7, -2}, {-7, -2, 1, -2}},
+                  {{-4, -6, -4, -1}, {-9, -2, 1, -2}}},
+        MergeCase{"large_coordinates",
+                  {{70000, 1, 70003, 1},
+                   {70003, 1, 70005, 1},
+                   {1, 65535, 1, 65536},
+                   {1, 65536, 1, 65540},
+                   {1e12, 2, 1e12, 3},
+                   {1e12, 3, 1e12, 4}},
+                  {{70000, 1, 70005, 1}, {1, 65535, 1, 65540}, {1e12, 2, 1e12, 4}}},
+        MergeCase{"pieces_across_many_words_of_units",
+                  {{5, 7, 200, 7},
+                   {130, 7, 300, 7},
+                   {63, 8, 64, 8},
+                   {64, 8, 65, 8},
+                   {127, 9, 128, 9},
+                   {129, 9, 192, 9}},
+                  {{5, 7, 300, 7}, {63, 8, 65, 8}, {127, 9, 128, 9}, {129, 9, 192, 9}}},
         MergeCase{"fractional_coordinates",
                   {{0.5, 2.25, 1.75, 2.25}, {1.75, 2.25, 3.5, 2.25}},
                   {{0.5, 2.25, 3.5, 2.25}}},
@@ -126,8 +149,12 @@ TEST(LineBatch, ClosedGridJoinsIntoOneLinePerGridLine) {
     EXPECT_EQ(Sorted(batch.TakeMerged()), Sorted(expected));
 }
 
-// Random pieces on a few grid lines against the union worked out unit by unit.
-TEST(LineBatch, JoinedLinesCoverExactlyThePiecesUnion) {
+// Random pieces on a few grid lines against the union worked out unit by unit;
+// at a unit of a half the pieces don't lie between whole numbers.
+class LineBatchRandom : public testing::TestWithParam<double> {};
+
+TEST_P(LineBatchRandom, JoinedLinesCoverExactlyThePiecesUnion) {
+    const double unit = GetParam();
     std::minstd_rand random(42);
     for (int round = 0; round < 50; ++round) {
         constexpr int kLength = 40;
@@ -142,16 +169,17 @@ TEST(LineBatch, JoinedLinesCoverExactlyThePiecesUnion) {
             if (a == b) continue;
             for (int u = std::min(a, b); u < std::max(a, b); ++u) covered[vertical][line][u] = true;
             for (int u = std::min(a, b); u <= std::max(a, b); ++u) point[vertical][line][u] = true;
-            batch.Add(vertical ? QLineF(line, a, line, b) : QLineF(a, line, b, line));
+            batch.Add(vertical ? QLineF(line * unit, a * unit, line * unit, b * unit)
+                               : QLineF(a * unit, line * unit, b * unit, line * unit));
         }
         bool joined[2][4][kLength] = {};
         bool reached[2][4][kLength + 1] = {};
         int lines[2][4] = {};
         for (const QLineF& l : batch.TakeMerged()) {
             const bool vertical = l.x1() == l.x2();
-            const int line = int(vertical ? l.x1() : l.y1());
-            const int low = int(vertical ? l.y1() : l.x1());
-            const int high = int(vertical ? l.y2() : l.x2());
+            const int line = int((vertical ? l.x1() : l.y1()) / unit);
+            const int low = int((vertical ? l.y1() : l.x1()) / unit);
+            const int high = int((vertical ? l.y2() : l.x2()) / unit);
             ASSERT_LT(low, high);
             ++lines[vertical][line];
             for (int u = low; u < high; ++u) {
@@ -180,6 +208,8 @@ TEST(LineBatch, JoinedLinesCoverExactlyThePiecesUnion) {
     }
 }
 
+INSTANTIATE_TEST_SUITE_P(Units, LineBatchRandom, testing::Values(1.0, 0.5));
+
 TEST(LineBatch, TakingEmptiesTheBatchAndItStartsAfresh) {
     LineBatch batch;
     EXPECT_TRUE(batch.IsEmpty());
@@ -194,6 +224,26 @@ TEST(LineBatch, TakingEmptiesTheBatchAndItStartsAfresh) {
     EXPECT_EQ(Sorted(batch.TakeMerged()), Sorted({{5, 0, 9, 0}, {0, 3, 0, 4}}));
     EXPECT_TRUE(batch.IsEmpty());
     EXPECT_TRUE(batch.TakeMerged().empty());
+
+    // Taken as lines and rectangles: whole-number lines become the
+    // rectangles between their ends.
+    batch.Add({3, 4, 9, 4});
+    batch.Add({9, 4, 12, 4});
+    batch.Add({2, 1, 2, 6});
+    batch.Add({0.5, 7, 3, 7});
+    batch.Add({0, 0, 5, 5});
+    std::vector<QRect> rects;
+    Lines lines;
+    batch.TakeMerged(
+        [&](std::span<const QLineF> part) { lines.insert(lines.end(), part.begin(), part.end()); },
+        [&](std::span<const QRect> part) { rects.insert(rects.end(), part.begin(), part.end()); });
+    EXPECT_EQ(Sorted(lines), Sorted({{0.5, 7, 3, 7}, {0, 0, 5, 5}}));
+    ASSERT_EQ(rects.size(), 2u);
+    EXPECT_TRUE(rects[0] == QRect(QPoint(3, 4), QPoint(12, 4)) ||
+                rects[1] == QRect(QPoint(3, 4), QPoint(12, 4)));
+    EXPECT_TRUE(rects[0] == QRect(QPoint(2, 1), QPoint(2, 6)) ||
+                rects[1] == QRect(QPoint(2, 1), QPoint(2, 6)));
+    EXPECT_TRUE(batch.IsEmpty());
 }
 
 }  // namespace
