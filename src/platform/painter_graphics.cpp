@@ -226,5 +226,5 @@ bool PainterGraphics::CanJoinLines() const {
            pen.color().alpha() == 255 && !painter_.testRenderHint(QPainter::Antialiasing) &&
            (mode == QPainter::CompositionMode_SourceOver ||
             mode == QPainter::CompositionMode_Source) &&
-           painter_.worldTransform().type() <= QTransform::TxScale;
+           painter_.combinedTransform().type() <= QTransform::TxScale;
 }
