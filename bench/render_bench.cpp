@@ -9,7 +9,6 @@
 
 #include "maze/recursive_backtracker.h"
 #include "maze/solution_finder.h"
-#include "platform/line_batch.h"
 #include "platform/painter_graphics.h"
 #include "render/maze_renderer.h"
 
@@ -83,53 +82,10 @@ void BM_DrawClosedSidesOneByOne(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawClosedSidesOneByOne)->Unit(benchmark::kMillisecond);
 
-std::vector<QLineF> CanvasClosedSides() {
-    const MazeModel& m = LargestMaze();
-    std::vector<QLineF> lines;
-    for (std::int64_t y = 0; y < m.mazeHeight; ++y) {
-        for (std::int64_t x = 0; x < m.mazeWidth; ++x) {
-            const std::int64_t bits = m.maze[x + y * m.mazeWidth];
-            const double x0 = 230 + 2 * x;
-            const double y0 = 50 + 2 * y;
-            if (!(bits & PassageNorth)) lines.emplace_back(x0, y0, x0 + 2, y0);
-            if (!(bits & PassageEast)) lines.emplace_back(x0 + 2, y0, x0 + 2, y0 + 2);
-            if (!(bits & PassageSouth)) lines.emplace_back(x0, y0 + 2, x0 + 2, y0 + 2);
-            if (!(bits & PassageWest)) lines.emplace_back(x0, y0, x0, y0 + 2);
-        }
-    }
-    return lines;
-}
-
-// The two halves of the canvas's walls: joining, then drawing what is left.
-void BM_JoinCanvasWalls(benchmark::State& state) {
-    const std::vector<QLineF> lines = CanvasClosedSides();
-    for (auto _ : state) {
-        LineBatch batch;
-        for (const QLineF& line : lines) batch.Add(line);
-        batch.TakeMerged(
-            [](std::span<const QLineF> part) { benchmark::DoNotOptimize(part.data()); });
-    }
-}
-BENCHMARK(BM_JoinCanvasWalls)->Unit(benchmark::kMillisecond);
-
-void BM_DrawJoinedCanvasWalls(benchmark::State& state) {
-    LineBatch batch;
-    for (const QLineF& line : CanvasClosedSides()) batch.Add(line);
-    const std::vector<QLineF> joined = batch.TakeMerged();
-    QImage image(860, 500, QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : state) {
-        QPainter painter(&image);
-        painter.drawLines(joined.data(), static_cast<int>(joined.size()));
-    }
-    state.counters["lines"] = static_cast<double>(joined.size());
-}
-BENCHMARK(BM_DrawJoinedCanvasWalls)->Unit(benchmark::kMillisecond);
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM",
-            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
