@@ -33,9 +33,12 @@ inline GridCell CellAt(const MazeModel& model, std::int64_t index) {
     return {index % model.mazeWidth, index / model.mazeWidth};
 }
 
-// The four tests in their fixed order; the first that fails decides.
+// 0 <= x < mazeWidth and 0 <= y < mazeHeight. Each unsigned compare makes
+// both tests of its axis (the sizes are positive), and the two are joined
+// without a branch: the answer is often random.
 inline bool IsInsideGrid(const MazeModel& model, std::int64_t x, std::int64_t y) {
-    return 0 <= x && x < model.mazeWidth && 0 <= y && y < model.mazeHeight;
+    return (static_cast<std::uint64_t>(x) < static_cast<std::uint64_t>(model.mazeWidth)) &
+           (static_cast<std::uint64_t>(y) < static_cast<std::uint64_t>(model.mazeHeight));
 }
 
 // mazeWidth × mazeHeight. Throws std::invalid_argument when either side is

@@ -28,14 +28,18 @@ void RecursiveBacktrack(MazeModel& model, std::int64_t x, std::int64_t y, Visite
         // Marked on every visit, also when the cell is on top again after a pop.
         visited[cell] = 1;
 
+        // Visited marks are random, so the candidates are collected without
+        // branches: a neighbour outside the grid reads the cell's own mark,
+        // which is set, and the slot past the count takes a dropped one.
         std::array<int, kDirectionCount> candidates{};
         int candidateCount = 0;
         for (int d = 0; d < kDirectionCount; ++d) {
             const std::int64_t nx = current.x + kDx[d];
             const std::int64_t ny = current.y + kDy[d];
-            if (IsInsideGrid(model, nx, ny) && visited[CellIndex(model, nx, ny)] == 0) {
-                candidates[candidateCount++] = d;
-            }
+            const bool inside = IsInsideGrid(model, nx, ny);
+            const std::int64_t neighbour = inside ? CellIndex(model, nx, ny) : cell;
+            candidates[candidateCount] = d;
+            candidateCount += static_cast<int>(visited[neighbour] == 0);
         }
         if (candidateCount == 0) {
             stack.pop_back();

@@ -8,8 +8,12 @@
 
 namespace {
 
+// Parent entries: a cell index, or one of these.
+constexpr std::int64_t kNoParent = -1;   // the start cell, reached without a passage
+constexpr std::int64_t kUnreached = -2;  // not yet put into the queue
+
 void MarkPath(MazeModel& model, const std::vector<std::int64_t>& parent, std::int64_t cell) {
-    for (; cell != -1; cell = parent[cell]) {
+    for (; cell != kNoParent; cell = parent[cell]) {
         model.solution[cell] = true;
     }
 }
@@ -23,39 +27,40 @@ void GenerateSolution(MazeModel& model) {
     }
     model.solution.assign(cellCount, false);
 
-    // A queue that never moves: each cell enters at most once, so a head
-    // index over one preallocated array is enough.
-    std::vector<GridCell> queue;
-    queue.reserve(cellCount);
-    queue.push_back({0, 0});
-    VisitedMarks visited(cellCount, 0);
-    visited[0] = 1;
-    std::vector<std::int64_t> parent(cellCount, -1);
+    const std::int64_t width = model.mazeWidth;
+    const std::int64_t height = model.mazeHeight;
+    const std::int64_t* const maze = model.maze.data();
 
-    for (std::size_t head = 0; head < queue.size(); ++head) {
+    // A cell is marked, by getting its parent, as it enters the queue, so
+    // each cell enters at most once and the queue never needs to move. The
+    // spare last entry takes the writes of directions that add nothing.
+    std::vector<std::int64_t> parent(cellCount, kUnreached);
+    std::vector<GridCell> queue(cellCount + 1);
+    std::int64_t tail = 0;
+    queue[tail++] = {0, 0};
+    parent[0] = kNoParent;
+
+    for (std::int64_t head = 0; head < tail; ++head) {
         const GridCell current = queue[head];
         const std::int64_t cell = CellIndex(model, current.x, current.y);
-        if (current.x == model.mazeWidth - 1 && current.y == model.mazeHeight - 1) {
+        if (current.x == width - 1 && current.y == height - 1) {
             MarkPath(model, parent, cell);
             return;
         }
+        const std::int64_t passages = maze[cell];
+        // Open passages are random, so every direction is handled alike,
+        // without branches: one that fails a test points back at the current
+        // cell, which is already reached, and adds nothing.
         for (int d = 0; d < kDirectionCount; ++d) {
-            // Only the cell's own bit is read, never the neighbour's.
-            if ((model.maze[cell] & kCellBit[d]) == 0) {
-                continue;
-            }
             const std::int64_t nx = current.x + kDx[d];
             const std::int64_t ny = current.y + kDy[d];
-            if (!IsInsideGrid(model, nx, ny)) {
-                continue;
-            }
-            const std::int64_t neighbour = CellIndex(model, nx, ny);
-            if (visited[neighbour] != 0) {
-                continue;
-            }
-            visited[neighbour] = 1;
-            parent[neighbour] = cell;
-            queue.push_back({nx, ny});
+            // Only the cell's own bit is read, never the neighbour's.
+            const std::int64_t open = ((passages & kCellBit[d]) != 0) & IsInsideGrid(model, nx, ny);
+            const std::int64_t neighbour = cell ^ ((cell ^ (nx + ny * width)) & -open);
+            const bool added = parent[neighbour] == kUnreached;
+            parent[neighbour] = added ? cell : parent[neighbour];
+            queue[tail] = {nx, ny};
+            tail += added;
         }
     }
 }
