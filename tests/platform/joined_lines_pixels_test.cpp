@@ -128,6 +128,7 @@ TEST(JoinedLines, PaintThePixelsOfTheirPiecesWhateverThePainter) {
         QPen pen;
         QTransform transform;
         qreal pixelRatio;
+        QRect clip = {};
     } cases[] = {
         {"cosmetic pen", QPen(QColor(0, 0, 0), 0), {}, 1},
         {"wide pen", QPen(QColor(0, 0, 0), 2), {}, 1},
@@ -137,6 +138,7 @@ TEST(JoinedLines, PaintThePixelsOfTheirPiecesWhateverThePainter) {
         {"scaled", QPen(QColor(0, 0, 0)), QTransform::fromScale(2, 1.5), 1},
         {"half-pixel origin", QPen(QColor(0, 0, 0)), QTransform::fromTranslate(0.5, 2), 1},
         {"high resolution picture", QPen(QColor(0, 0, 0)), {}, 2},
+        {"clipped", QPen(QColor(0, 0, 0)), {}, 1, QRect(10, 13, 41, 29)},
     };
     for (const auto& c : cases) {
         const auto draw = [&](bool joined) {
@@ -145,6 +147,7 @@ TEST(JoinedLines, PaintThePixelsOfTheirPiecesWhateverThePainter) {
             QPainter painter(&image);
             painter.setPen(c.pen);
             painter.setTransform(c.transform);
+            if (!c.clip.isNull()) painter.setClipRect(c.clip);
             if (joined) {
                 PainterGraphics g(painter);
                 for (const QLineF& l : lines) g.DrawLine(l.x1(), l.y1(), l.x2(), l.y2());
