@@ -1,138 +1,203 @@
 #include "platform/line_batch.h"
 
-#include <algorithm>
+#include <bit>
 #include <cmath>
-#include <utility>
 
 namespace {
 
-bool IsFinite(const QLineF& line) {
-    return std::isfinite(line.x1()) && std::isfinite(line.y1()) && std::isfinite(line.x2()) &&
-           std::isfinite(line.y2());
+// Lines are handed out in parts of this many, which keeps the memory that a
+// large batch needs small.
+constexpr std::size_t kPart = 4096;
+
+using Stretch = std::pair<double, double>;
+
+bool ByLow(const Stretch& a, const Stretch& b) {
+    return a.first < b.first;
 }
 
-bool IsHorizontal(const QLineF& line) {
-    return line.y1() == line.y2() && line.x1() != line.x2();
-}
-bool IsVertical(const QLineF& line) {
-    return line.x1() == line.x2() && line.y1() != line.y2();
-}
-
-// Sorts a range by its low ends, cheaply when it is made of a few ascending
-// runs: the pieces of one grid line arrive row after row, each row in order.
-template <typename Iterator, typename Less>
-void SortAscendingRuns(Iterator begin, Iterator end, Less less) {
-    std::vector<Iterator> runStarts{begin};
-    for (Iterator it = begin + 1; it < end; ++it) {
-        if (less(*it, *(it - 1))) runStarts.push_back(it);
+// Sorts stretches by their low ends, merging the ascending stretches that
+// passing over a grid line row after row leaves.
+void SortByLow(std::vector<Stretch>& runs, std::vector<Stretch>& scratch) {
+    for (auto stretch = runs.begin() + 1; stretch < runs.end(); ++stretch) {
+        if (!ByLow(*stretch, *(stretch - 1))) continue;
+        const auto stretchEnd = std::is_sorted_until(stretch, runs.end(), ByLow);
+        scratch.resize(static_cast<std::size_t>(stretchEnd - runs.begin()));
+        std::merge(runs.begin(), stretch, stretch, stretchEnd, scratch.begin(), ByLow);
+        std::copy(scratch.begin(), scratch.end(), runs.begin());
+        stretch = stretchEnd - 1;
     }
-    runStarts.push_back(end);
-    while (runStarts.size() > 2) {
-        std::vector<Iterator> joined;
-        for (std::size_t i = 0; i + 2 < runStarts.size(); i += 2) {
-            std::inplace_merge(runStarts[i], runStarts[i + 1], runStarts[i + 2], less);
-            joined.push_back(runStarts[i]);
+}
+
+// Hands each run of set bits to `output` as the units it spans, from its
+// first to just past its last, and clears the bits.
+template <typename Output>
+void TakeRunsOfUnits(std::vector<std::uint64_t>& units, Output output) {
+    const std::size_t words = units.size();
+    std::size_t word = 0;
+    while (true) {
+        while (word < words && units[word] == 0) ++word;
+        if (word == words) break;
+        // The lowest bit left is where a run starts: bits below it are clear.
+        const std::size_t start = word * 64 + std::countr_zero(units[word]);
+        std::uint64_t gaps = ~units[word] & (~std::uint64_t{0} << (start % 64));
+        while (gaps == 0) {
+            units[word] = 0;
+            if (++word == words) break;
+            gaps = ~units[word];
         }
-        if (runStarts.size() % 2 == 0) joined.push_back(runStarts[runStarts.size() - 2]);
-        joined.push_back(end);
-        runStarts = std::move(joined);
+        if (word == words) {
+            output(start, words * 64);
+            break;
+        }
+        const std::size_t end = word * 64 + std::countr_zero(gaps);
+        output(start, end);
+        units[word] &= ~std::uint64_t{0} << (end % 64);
     }
+    units.clear();
+}
+
+bool IsWholeInt(double value) {
+    constexpr double kLargestInt = 1 << 30;
+    return value > -kLargestInt && value < kLargestInt &&
+           value == static_cast<double>(static_cast<int>(value));
 }
 
 }  // namespace
 
-std::vector<QLineF> LineBatch::TakeAsAdded() {
-    std::vector<QLineF> lines = std::move(lines_);
+LineBatch::GridLine& LineBatch::NewWholeGridLine(int side, std::size_t coordinate) {
+    std::vector<std::uint32_t>& table = byWholeCoordinate_[side];
+    if (coordinate >= table.size()) table.resize(coordinate + 1, kNone);
+    table[coordinate] = static_cast<std::uint32_t>(gridLineCount_);
+    return NewGridLine(side == 1, static_cast<double>(coordinate));
+}
+
+LineBatch::GridLine& LineBatch::NewGridLine(bool vertical, double coordinate) {
+    if (gridLineCount_ == gridLines_.size()) gridLines_.emplace_back();
+    GridLine& line = gridLines_[gridLineCount_++];
+    line.vertical = vertical;
+    line.coordinate = coordinate;
+    line.units.clear();
+    line.stretches.clear();
+    return line;
+}
+
+void LineBatch::AddUnjoinable(double x1, double y1, double x2, double y2) {
+    unjoinable_.emplace_back(x1, y1, x2, y2);
+}
+
+void LineBatch::AddStretch(bool vertical, double coordinate, double from, double to) {
+    if (!std::isfinite(coordinate) || !std::isfinite(from) || !std::isfinite(to)) {
+        if (vertical) {
+            AddUnjoinable(coordinate, from, coordinate, to);
+        } else {
+            AddUnjoinable(from, coordinate, to, coordinate);
+        }
+        return;
+    }
+    const int side = vertical ? 1 : 0;
+    const auto stretch = std::minmax(from, to);
+    if (IsUnitBound(coordinate)) {
+        WholeGridLine(side, static_cast<std::size_t>(coordinate)).stretches.push_back(stretch);
+        return;
+    }
+    const auto [it, added] =
+        byCoordinate_[side].try_emplace(coordinate, static_cast<std::uint32_t>(gridLineCount_));
+    if (added) NewGridLine(vertical, coordinate);
+    gridLines_[it->second].stretches.push_back(stretch);
+}
+
+// Hands each joined stretch of the grid line to `output`, the ones marked in
+// units as whole numbers, and empties the grid line.
+template <typename Output>
+void LineBatch::JoinGridLine(GridLine& line, Output output) {
+    std::vector<Stretch>& runs = line.stretches;
+    if (runs.empty()) {
+        TakeRunsOfUnits(line.units, [&](std::size_t low, std::size_t high) {
+            output(static_cast<double>(low), static_cast<double>(high), true);
+        });
+        return;
+    }
+    // Both kinds on one grid line: the runs of units, in order, join the
+    // stretches.
+    TakeRunsOfUnits(line.units, [&](std::size_t low, std::size_t high) {
+        runs.emplace_back(static_cast<double>(low), static_cast<double>(high));
+    });
+    SortByLow(runs, merging_);
+    Stretch current = runs.front();
+    for (auto it = runs.begin() + 1; it != runs.end(); ++it) {
+        if (it->first <= current.second) {
+            current.second = std::max(current.second, it->second);
+            continue;
+        }
+        output(current.first, current.second, false);
+        current = *it;
+    }
+    output(current.first, current.second, false);
+    runs.clear();
+}
+
+void LineBatch::TakeMerged(const LineTaker& take) {
+    if (!unjoinable_.empty()) take(unjoinable_);
+    part_.clear();
+    for (std::size_t i = 0; i < gridLineCount_; ++i) {
+        GridLine& line = gridLines_[i];
+        const double c = line.coordinate;
+        JoinGridLine(line, [&](double low, double high, bool) {
+            part_.push_back(line.vertical ? QLineF(c, low, c, high) : QLineF(low, c, high, c));
+        });
+        if (part_.size() < kPart) continue;
+        take(part_);
+        part_.clear();
+    }
+    if (!part_.empty()) take(part_);
     Reset();
-    return lines;
+}
+
+void LineBatch::TakeMerged(const LineTaker& take, const RectTaker& takeWhole) {
+    if (!unjoinable_.empty()) take(unjoinable_);
+    part_.clear();
+    rects_.clear();
+    for (std::size_t i = 0; i < gridLineCount_; ++i) {
+        GridLine& line = gridLines_[i];
+        const double c = line.coordinate;
+        const bool wholeLine = IsWholeInt(c);
+        JoinGridLine(line, [&](double low, double high, bool whole) {
+            if (!(whole || (wholeLine && IsWholeInt(low) && IsWholeInt(high)))) {
+                part_.push_back(line.vertical ? QLineF(c, low, c, high) : QLineF(low, c, high, c));
+                return;
+            }
+            const int at = static_cast<int>(c);
+            const int from = static_cast<int>(low);
+            const int to = static_cast<int>(high);
+            rects_.push_back(line.vertical ? QRect(QPoint(at, from), QPoint(at, to))
+                                           : QRect(QPoint(from, at), QPoint(to, at)));
+        });
+        if (rects_.size() >= kPart) {
+            takeWhole(rects_);
+            rects_.clear();
+        }
+        if (part_.size() >= kPart) {
+            take(part_);
+            part_.clear();
+        }
+    }
+    if (!rects_.empty()) takeWhole(rects_);
+    if (!part_.empty()) take(part_);
+    Reset();
 }
 
 std::vector<QLineF> LineBatch::TakeMerged() {
-    std::vector<QLineF> merged;
-    merged.reserve(lines_.size() / 2);
-    pieces_.reserve(lines_.size());
-    for (const QLineF& line : lines_) {
-        const bool horizontal = IsHorizontal(line);
-        if (!IsFinite(line) || !(horizontal || IsVertical(line))) {
-            merged.push_back(line);
-            continue;
-        }
-        const double coordinate = horizontal ? line.y1() : line.x1();
-        const double from = horizontal ? line.x1() : line.y1();
-        const double to = horizontal ? line.x2() : line.y2();
-        const std::uint32_t gridLine = GridLineFor(!horizontal, coordinate);
-        ++gridLines_[gridLine].pieceCount;
-        pieces_.push_back({gridLine, std::min(from, to), std::max(from, to)});
-    }
-    std::vector<Piece> sorted = PiecesByGridLine();
-    JoinPieces(sorted, merged);
-    Reset();
-    return merged;
-}
-
-std::uint32_t LineBatch::GridLineFor(bool vertical, double coordinate) {
-    std::uint32_t& previous = previous_[vertical ? 1 : 0];
-    if (previous != kNone) {
-        if (gridLines_[previous].coordinate == coordinate) return previous;
-        const std::uint32_t guess = gridLines_[previous].successor;
-        if (guess != kNone && gridLines_[guess].coordinate == coordinate) {
-            previous = guess;
-            return guess;
-        }
-    }
-    auto& index = vertical ? verticalIndex_ : horizontalIndex_;
-    const auto [it, added] =
-        index.try_emplace(coordinate, static_cast<std::uint32_t>(gridLines_.size()));
-    if (added) gridLines_.push_back({vertical, coordinate, 0, kNone});
-    if (previous != kNone) gridLines_[previous].successor = it->second;
-    previous = it->second;
-    return it->second;
-}
-
-// A counting sort: the pieces of each grid line together, in the order added.
-std::vector<LineBatch::Piece> LineBatch::PiecesByGridLine() const {
-    std::vector<std::size_t> next(gridLines_.size());
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < gridLines_.size(); ++i) {
-        next[i] = start;
-        start += gridLines_[i].pieceCount;
-    }
-    std::vector<Piece> sorted(pieces_.size());
-    for (const Piece& piece : pieces_) sorted[next[piece.gridLine]++] = piece;
-    return sorted;
-}
-
-void LineBatch::JoinPieces(std::vector<Piece>& pieces, std::vector<QLineF>& merged) const {
-    const auto byLow = [](const Piece& a, const Piece& b) { return a.low < b.low; };
-    const auto add = [&](const Piece& piece) {
-        const GridLine& gridLine = gridLines_[piece.gridLine];
-        const double c = gridLine.coordinate;
-        merged.push_back(gridLine.vertical ? QLineF(c, piece.low, c, piece.high)
-                                           : QLineF(piece.low, c, piece.high, c));
-    };
-    auto begin = pieces.begin();
-    while (begin != pieces.end()) {
-        const auto end = begin + gridLines_[begin->gridLine].pieceCount;
-        SortAscendingRuns(begin, end, byLow);
-        Piece current = *begin;
-        for (auto it = begin + 1; it != end; ++it) {
-            if (it->low <= current.high) {
-                current.high = std::max(current.high, it->high);
-                continue;
-            }
-            add(current);
-            current = *it;
-        }
-        add(current);
-        begin = end;
-    }
+    std::vector<QLineF> all;
+    TakeMerged(
+        [&](std::span<const QLineF> part) { all.insert(all.end(), part.begin(), part.end()); });
+    return all;
 }
 
 void LineBatch::Reset() {
-    lines_.clear();
-    gridLines_.clear();
-    pieces_.clear();
-    horizontalIndex_.clear();
-    verticalIndex_.clear();
-    previous_[0] = previous_[1] = kNone;
+    unjoinable_.clear();
+    gridLineCount_ = 0;
+    for (int side = 0; side < 2; ++side) {
+        byWholeCoordinate_[side].clear();
+        byCoordinate_[side].clear();
+    }
 }

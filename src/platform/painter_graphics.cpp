@@ -3,18 +3,49 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QTextLayout>
 #include <QTextOption>
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "platform/runtime_exception.h"
 
-PainterGraphics::PainterGraphics(QPainter& painter)
-    : painter_(painter), color_(painter.pen().color()) {
+namespace {
+
+constexpr double kLargestPixel = 1 << 30;
+
+bool IsWhole(double value) {
+    return value > -kLargestPixel && value < kLargestPixel &&
+           value == static_cast<double>(static_cast<int>(value));
+}
+
+// On a raster device with no scaling and a whole-pixel origin, the one-pixel
+// square-capped pen draws a horizontal or vertical line between whole
+// coordinates as exactly the pixels from its first point to its last, both
+// included. Filling those rectangles costs a third of drawing the lines.
+bool FillsLinesAsPixelRows(const QPainter& painter) {
+    const QPen pen = painter.pen();
+    const QTransform transform = painter.combinedTransform();
+    return painter.paintEngine()->type() == QPaintEngine::Raster &&
+           pen.capStyle() == Qt::SquareCap && pen.widthF() <= 1 &&
+           painter.device()->devicePixelRatio() == 1 &&
+           transform.type() <= QTransform::TxTranslate && IsWhole(transform.dx()) &&
+           IsWhole(transform.dy());
+}
+
+}  // namespace
+
+PainterGraphics::PainterGraphics(QPainter& painter) : PainterGraphics(painter, ownLines_) {}
+
+PainterGraphics::PainterGraphics(QPainter& painter, LineBatch& lines)
+    : painter_(painter), color_(painter.pen().color()), lines_(lines) {
     ResendPen();
 }
 
-PainterGraphics::PainterGraphics(QPaintDevice& device) : painter_(ownPainter_.emplace()) {
+PainterGraphics::PainterGraphics(QPaintDevice& device)
+    : painter_(ownPainter_.emplace()), lines_(ownLines_) {
     if (!painter_.begin(&device)) {
         throw RuntimeException(QStringLiteral("The drawing surface could not be opened."));
     }
@@ -70,18 +101,32 @@ void PainterGraphics::FillRectangle(double x, double y, double width, double hei
 }
 
 void PainterGraphics::DrawLine(double x1, double y1, double x2, double y2) {
-    lines_.Add(QLineF(x1, y1, x2, y2));
+    if (!gathering_ && !StartGathering()) {
+        painter_.drawLine(QLineF(x1, y1, x2, y2));
+        return;
+    }
+    lines_.Add(x1, y1, x2, y2);
+}
+
+// Everything that changes how lines look flushes the batch first, so the
+// painter's state at its first line holds for all of them.
+bool PainterGraphics::StartGathering() {
+    RestorePen();
+    gathering_ = CanJoinLines();
+    return gathering_;
 }
 
 void PainterGraphics::FillOval(double x, double y, double width, double height) {
-    Flush();
+    FlushLines();
     // Qt would draw the ellipse of the flipped rectangle instead.
     if (width <= 0 || height <= 0) return;
-    const QPen pen = painter_.pen();
-    painter_.setPen(Qt::NoPen);
-    painter_.setBrush(color_);
+    // The pen stays away for a run of ovals, such as a solution's dots.
+    if (!hiddenPen_) {
+        hiddenPen_ = painter_.pen();
+        painter_.setPen(Qt::NoPen);
+        painter_.setBrush(color_);
+    }
     painter_.drawEllipse(QRectF(x, y, width, height));
-    painter_.setPen(pen);
 }
 
 double PainterGraphics::TextWidth(const QString& text) const {
@@ -130,13 +175,35 @@ void PainterGraphics::DrawPicture(const QImage& image, double x, double y, doubl
 }
 
 void PainterGraphics::Flush() {
+    FlushLines();
+    RestorePen();
+}
+
+void PainterGraphics::RestorePen() {
+    if (!hiddenPen_) return;
+    painter_.setPen(*hiddenPen_);
+    hiddenPen_.reset();
+}
+
+void PainterGraphics::FlushLines() {
+    gathering_ = false;
     if (lines_.IsEmpty()) return;
-    if (!CanJoinLines()) {
-        for (const QLineF& line : lines_.TakeAsAdded()) painter_.drawLine(line);
+    const auto drawLines = [&](std::span<const QLineF> lines) {
+        painter_.drawLines(lines.data(), static_cast<int>(lines.size()));
+    };
+    if (!FillsLinesAsPixelRows(painter_)) {
+        lines_.TakeMerged(drawLines);
         return;
     }
-    const std::vector<QLineF> merged = lines_.TakeMerged();
-    painter_.drawLines(merged.data(), static_cast<int>(merged.size()));
+    const QPen pen = painter_.pen();
+    const QBrush brush = painter_.brush();
+    lines_.TakeMerged(drawLines, [&](std::span<const QRect> rows) {
+        painter_.setPen(Qt::NoPen);
+        painter_.setBrush(pen.color());
+        painter_.drawRects(rows.data(), static_cast<int>(rows.size()));
+        painter_.setPen(pen);
+    });
+    painter_.setBrush(brush);
 }
 
 QFont PainterGraphics::Font() const {
@@ -159,5 +226,5 @@ bool PainterGraphics::CanJoinLines() const {
            pen.color().alpha() == 255 && !painter_.testRenderHint(QPainter::Antialiasing) &&
            (mode == QPainter::CompositionMode_SourceOver ||
             mode == QPainter::CompositionMode_Source) &&
-           painter_.worldTransform().type() <= QTransform::TxScale;
+           painter_.combinedTransform().type() <= QTransform::TxScale;
 }

@@ -15,14 +15,17 @@ class QPaintDevice;
 // image, a PDF page and a printer page alike. Lengths and font sizes are in
 // the device's own units: pixels, points of a 72 dpi PDF page, printer dots.
 //
-// Runs of lines in one colour are held back and drawn together, the pieces of
-// one straight wall joined first; they reach the device before anything else
-// is drawn or changed, on Flush() and at the end.
+// Runs of lines in one opaque colour are held back and drawn together, the
+// pieces of one straight wall joined first; they reach the device before
+// anything else is drawn or changed, on Flush() and at the end.
 class PainterGraphics : public Graphics {
   public:
     // Draws with a painter that is already active, such as a widget's in its
     // paint event. Whoever uses that painter directly calls Flush() first.
     explicit PainterGraphics(QPainter& painter);
+    // The same, gathering lines in a batch that outlives this surface: a
+    // canvas that keeps one for all its paints keeps its memory too.
+    PainterGraphics(QPainter& painter, LineBatch& lines);
     // Begins a painter of its own on the device and ends it when destroyed.
     // Throws RuntimeException when the device can't be drawn on.
     explicit PainterGraphics(QPaintDevice& device);
@@ -57,13 +60,16 @@ class PainterGraphics : public Graphics {
                      double sourceX, double sourceY, double sourceWidth,
                      double sourceHeight) override;
 
-    // Draws the lines held back so far.
+    // Draws the lines held back so far and gives the painter its pen back.
     void Flush();
     // The font that the current name and size stand for on this device.
     QFont Font() const;
 
   private:
     void ResendPen();
+    bool StartGathering();
+    void FlushLines();
+    void RestorePen();
     bool CanJoinLines() const;
     void DrawWrapped(const QString& text, double x, double y, double wrapWidth);
 
@@ -72,5 +78,10 @@ class PainterGraphics : public Graphics {
     QColor color_;
     QString fontName_ = QStringLiteral("System");
     double fontSize_ = 0;
-    LineBatch lines_;
+    LineBatch ownLines_;
+    LineBatch& lines_;
+    // Lines go to the batch until the next flush.
+    bool gathering_ = false;
+    // The painter's pen while a run of ovals has it put away.
+    std::optional<QPen> hiddenPen_;
 };

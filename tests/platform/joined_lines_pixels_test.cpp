@@ -117,6 +117,52 @@ INSTANTIATE_TEST_SUITE_P(
         JoinCase{"beyond_the_picture", 40, 40, 12, {-30, -45}, true, true, {300, 300}}),
     [](const testing::TestParamInfo<JoinCase>& info) { return info.param.name; });
 
+// Joined lines reach the picture as the painter's own pen and transform would
+// draw their pieces, whatever those are.
+TEST(JoinedLines, PaintThePixelsOfTheirPiecesWhateverThePainter) {
+    const MazeModel maze = GeneratedMaze(15, 11, MazeAlgorithm::Prims);
+    std::vector<QLineF> lines = ClosedSides(maze, 6, {3, 5});
+    AddOddLines(lines, maze, 6, {3, 5});
+    const struct {
+        const char* name;
+        QPen pen;
+        QTransform transform;
+        qreal pixelRatio;
+        QRect clip = {};
+    } cases[] = {
+        {"cosmetic pen", QPen(QColor(0, 0, 0), 0), {}, 1},
+        {"wide pen", QPen(QColor(0, 0, 0), 2), {}, 1},
+        {"wide flat pen", QPen(QBrush(QColor(0, 0, 0)), 3, Qt::SolidLine, Qt::FlatCap), {}, 1},
+        {"flat pen", QPen(QBrush(QColor(0, 0, 0)), 1, Qt::SolidLine, Qt::FlatCap), {}, 1},
+        {"round pen", QPen(QBrush(QColor(0, 0, 0)), 1, Qt::SolidLine, Qt::RoundCap), {}, 1},
+        {"scaled", QPen(QColor(0, 0, 0)), QTransform::fromScale(2, 1.5), 1},
+        {"half-pixel origin", QPen(QColor(0, 0, 0)), QTransform::fromTranslate(0.5, 2), 1},
+        {"high resolution picture", QPen(QColor(0, 0, 0)), {}, 2},
+        {"clipped", QPen(QColor(0, 0, 0)), {}, 1, QRect(10, 13, 41, 29)},
+    };
+    for (const auto& c : cases) {
+        const auto draw = [&](bool joined) {
+            QImage image = WhiteImage(220, 180);
+            image.setDevicePixelRatio(c.pixelRatio);
+            QPainter painter(&image);
+            painter.setPen(c.pen);
+            painter.setTransform(c.transform);
+            if (!c.clip.isNull()) painter.setClipRect(c.clip);
+            if (joined) {
+                PainterGraphics g(painter);
+                for (const QLineF& l : lines) g.DrawLine(l.x1(), l.y1(), l.x2(), l.y2());
+            } else {
+                for (const QLineF& line : lines) painter.drawLine(line);
+            }
+            painter.end();
+            return image;
+        };
+        const QImage pieces = draw(false);
+        EXPECT_GT(CountPixels(pieces, QColor(0, 0, 0)), 100) << c.name;
+        EXPECT_TRUE(draw(true) == pieces) << c.name;
+    }
+}
+
 // Pieces that overlap are blended twice when drawn on their own; joining them
 // would blend once, so such lines go to the device one by one.
 TEST(JoinedLines, StayApartWhereBlendingTwiceShows) {

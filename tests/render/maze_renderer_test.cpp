@@ -39,7 +39,7 @@ MazeModel HandMadeMaze() {
     return m;
 }
 
-// One cell of the given kind everywhere, with the path marked on every cell.
+// Every side of every cell closed, and every cell marked as on the path.
 MazeModel ClosedMaze(std::int64_t width, std::int64_t height) {
     MazeModel m;
     m.mazeWidth = width;
@@ -80,12 +80,12 @@ TEST(MazeRenderer, EmptyMazeDrawsNothingNotEvenTheGround) {
 
 // A model whose arrays don't match its size would be read out of range.
 TEST(MazeRenderer, InconsistentModelDrawsNoMoreThanItHolds) {
-    MazeModel short_ = ClosedMaze(4, 4);
-    short_.maze.resize(15);
+    MazeModel truncated = ClosedMaze(4, 4);
+    truncated.maze.resize(15);
     MazeModel noWidth = ClosedMaze(4, 4);
     noWidth.mazeWidth = 0;
     for (const Method& method : kMethods) {
-        for (const MazeModel* m : {&short_, &noWidth}) {
+        for (const MazeModel* m : {&truncated, &noWidth}) {
             RecordingGraphics g(860, 500);
             method.draw(g, *m, true);
             EXPECT_TRUE(g.DrawingCalls().empty()) << method.name;

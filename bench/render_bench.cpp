@@ -1,0 +1,94 @@
+// Drawing the largest maze onto the canvas's first size and onto the
+// exported picture's layout.
+
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+#include "maze/recursive_backtracker.h"
+#include "maze/solution_finder.h"
+#include "platform/painter_graphics.h"
+#include "render/maze_renderer.h"
+
+namespace {
+
+const MazeModel& LargestMaze() {
+    static const MazeModel maze = [] {
+        MazeModel m;
+        m.mazeWidth = 200;
+        m.mazeHeight = 200;
+        GenerateMazeRecursive(m);
+        GenerateSolution(m);
+        return m;
+    }();
+    return maze;
+}
+
+// As the canvas paints: a painter per paint, one line batch for all paints.
+void BM_DrawMazeOnCanvas(benchmark::State& state) {
+    const bool showSolution = state.range(0) != 0;
+    QImage image(860, 500, QImage::Format_ARGB32_Premultiplied);
+    LineBatch lines;
+    for (auto _ : state) {
+        QPainter painter(&image);
+        PainterGraphics g(painter, lines);
+        DrawMaze(g, LargestMaze(), showSolution);
+    }
+}
+BENCHMARK(BM_DrawMazeOnCanvas)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// A surface of its own for every drawing, as the exports have.
+void BM_DrawMazeOnFreshSurface(benchmark::State& state) {
+    QImage image(860, 500, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        PainterGraphics g(image);
+        DrawMaze(g, LargestMaze(), false);
+    }
+}
+BENCHMARK(BM_DrawMazeOnFreshSurface)->Unit(benchmark::kMillisecond);
+
+void BM_DrawMazeOnPicture(benchmark::State& state) {
+    const bool showSolution = state.range(0) != 0;
+    QImage image(1600, 1820, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        PainterGraphics g(image);
+        g.Translate(100, 225);
+        DrawMazeForPDF(g, LargestMaze(), showSolution, 7);
+        g.Translate(-100, -225);
+    }
+}
+BENCHMARK(BM_DrawMazeOnPicture)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// What the canvas costs when every closed side is its own line call.
+void BM_DrawClosedSidesOneByOne(benchmark::State& state) {
+    QImage image(860, 500, QImage::Format_ARGB32_Premultiplied);
+    const MazeModel& m = LargestMaze();
+    for (auto _ : state) {
+        QPainter painter(&image);
+        for (std::int64_t y = 0; y < m.mazeHeight; ++y) {
+            for (std::int64_t x = 0; x < m.mazeWidth; ++x) {
+                const std::int64_t bits = m.maze[x + y * m.mazeWidth];
+                const double x0 = 230 + 2 * x;
+                const double y0 = 50 + 2 * y;
+                if (!(bits & PassageNorth)) painter.drawLine(QLineF(x0, y0, x0 + 2, y0));
+                if (!(bits & PassageEast)) painter.drawLine(QLineF(x0 + 2, y0, x0 + 2, y0 + 2));
+                if (!(bits & PassageSouth)) painter.drawLine(QLineF(x0, y0 + 2, x0 + 2, y0 + 2));
+                if (!(bits & PassageWest)) painter.drawLine(QLineF(x0, y0, x0, y0 + 2));
+            }
+        }
+    }
+}
+BENCHMARK(BM_DrawClosedSidesOneByOne)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
