@@ -26,14 +26,15 @@ const MazeModel& LargestMaze() {
     return maze;
 }
 
-// As the canvas paints: a painter per paint, one line batch for all paints.
+// As the canvas paints: a painter per paint, one set of batches for all paints.
 void BM_DrawMazeOnCanvas(benchmark::State& state) {
     const bool showSolution = state.range(0) != 0;
     QImage image(860, 500, QImage::Format_ARGB32_Premultiplied);
     LineBatch lines;
+    OvalBatch ovals;
     for (auto _ : state) {
         QPainter painter(&image);
-        PainterGraphics g(painter, lines);
+        PainterGraphics g(painter, lines, ovals);
         DrawMaze(g, LargestMaze(), showSolution);
     }
 }

@@ -37,15 +37,16 @@ bool FillsLinesAsPixelRows(const QPainter& painter) {
 
 }  // namespace
 
-PainterGraphics::PainterGraphics(QPainter& painter) : PainterGraphics(painter, ownLines_) {}
+PainterGraphics::PainterGraphics(QPainter& painter)
+    : PainterGraphics(painter, ownLines_, ownOvals_) {}
 
-PainterGraphics::PainterGraphics(QPainter& painter, LineBatch& lines)
-    : painter_(painter), color_(painter.pen().color()), lines_(lines) {
+PainterGraphics::PainterGraphics(QPainter& painter, LineBatch& lines, OvalBatch& ovals)
+    : painter_(painter), color_(painter.pen().color()), lines_(lines), ovals_(ovals) {
     ResendPen();
 }
 
 PainterGraphics::PainterGraphics(QPaintDevice& device)
-    : painter_(ownPainter_.emplace()), lines_(ownLines_) {
+    : painter_(ownPainter_.emplace()), lines_(ownLines_), ovals_(ownOvals_) {
     if (!painter_.begin(&device)) {
         throw RuntimeException(QStringLiteral("The drawing surface could not be opened."));
     }
@@ -111,6 +112,7 @@ void PainterGraphics::DrawLine(double x1, double y1, double x2, double y2) {
 // Everything that changes how lines look flushes the batch first, so the
 // painter's state at its first line holds for all of them.
 bool PainterGraphics::StartGathering() {
+    FlushOvals();
     RestorePen();
     gathering_ = CanJoinLines();
     return gathering_;
@@ -126,7 +128,24 @@ void PainterGraphics::FillOval(double x, double y, double width, double height) 
         painter_.setPen(Qt::NoPen);
         painter_.setBrush(color_);
     }
+    if (CanGatherOvals()) {
+        ovals_.Add(x, y, width, height);
+        return;
+    }
     painter_.drawEllipse(QRectF(x, y, width, height));
+}
+
+// Ovals drawn on top of each other in an opaque colour look as if drawn once,
+// so the batch may fill them in any order and all at once.
+bool PainterGraphics::CanGatherOvals() const {
+    const QPainter::CompositionMode mode = painter_.compositionMode();
+    return color_.alpha() == 255 && !painter_.testRenderHint(QPainter::Antialiasing) &&
+           (mode == QPainter::CompositionMode_SourceOver ||
+            mode == QPainter::CompositionMode_Source);
+}
+
+void PainterGraphics::FlushOvals() {
+    ovals_.Fill(painter_, color_);
 }
 
 double PainterGraphics::TextWidth(const QString& text) const {
@@ -175,6 +194,7 @@ void PainterGraphics::DrawPicture(const QImage& image, double x, double y, doubl
 }
 
 void PainterGraphics::Flush() {
+    FlushOvals();
     FlushLines();
     RestorePen();
 }

@@ -8,6 +8,7 @@
 
 #include "platform/graphics.h"
 #include "platform/line_batch.h"
+#include "platform/oval_batch.h"
 
 class QPaintDevice;
 
@@ -16,16 +17,17 @@ class QPaintDevice;
 // the device's own units: pixels, points of a 72 dpi PDF page, printer dots.
 //
 // Runs of lines in one opaque colour are held back and drawn together, the
-// pieces of one straight wall joined first; they reach the device before
-// anything else is drawn or changed, on Flush() and at the end.
+// pieces of one straight wall joined first; so are runs of ovals in one
+// opaque colour. They reach the device before anything else is drawn or
+// changed, on Flush() and at the end.
 class PainterGraphics : public Graphics {
   public:
     // Draws with a painter that is already active, such as a widget's in its
     // paint event. Whoever uses that painter directly calls Flush() first.
     explicit PainterGraphics(QPainter& painter);
-    // The same, gathering lines in a batch that outlives this surface: a
-    // canvas that keeps one for all its paints keeps its memory too.
-    PainterGraphics(QPainter& painter, LineBatch& lines);
+    // The same, gathering lines and ovals in batches that outlive this
+    // surface: a canvas that keeps them for all its paints keeps their memory.
+    PainterGraphics(QPainter& painter, LineBatch& lines, OvalBatch& ovals);
     // Begins a painter of its own on the device and ends it when destroyed.
     // Throws RuntimeException when the device can't be drawn on.
     explicit PainterGraphics(QPaintDevice& device);
@@ -69,6 +71,8 @@ class PainterGraphics : public Graphics {
     void ResendPen();
     bool StartGathering();
     void FlushLines();
+    void FlushOvals();
+    bool CanGatherOvals() const;
     void RestorePen();
     bool CanJoinLines() const;
     void DrawWrapped(const QString& text, double x, double y, double wrapWidth);
@@ -80,6 +84,8 @@ class PainterGraphics : public Graphics {
     double fontSize_ = 0;
     LineBatch ownLines_;
     LineBatch& lines_;
+    OvalBatch ownOvals_;
+    OvalBatch& ovals_;
     // Lines go to the batch until the next flush.
     bool gathering_ = false;
     // The painter's pen while a run of ovals has it put away.
