@@ -9,7 +9,9 @@ DesktopCanvas::DesktopCanvas(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
-void DesktopCanvas::SetPaintHandler(PaintHandler handler) { paint_ = std::move(handler); }
+void DesktopCanvas::SetPaintHandler(PaintHandler handler) {
+    paint_ = std::move(handler);
+}
 
 void DesktopCanvas::Refresh(bool immediately) {
     if (immediately) {
@@ -22,7 +24,7 @@ void DesktopCanvas::Refresh(bool immediately) {
 void DesktopCanvas::paintEvent(QPaintEvent*) {
     if (!paint_) return;
     QPainter painter(this);
-    PainterGraphics g(painter);
+    PainterGraphics g(painter, lines_, ovals_);
     paint_(g);
     g.Flush();
 }

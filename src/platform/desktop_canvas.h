@@ -3,6 +3,9 @@
 #include <QWidget>
 #include <functional>
 
+#include "platform/line_batch.h"
+#include "platform/oval_batch.h"
+
 class Graphics;
 
 // A control that its owner draws on: every paint hands the owner a drawing
@@ -25,4 +28,7 @@ class DesktopCanvas : public QWidget {
 
   private:
     PaintHandler paint_;
+    // Kept from paint to paint, so a large maze's repaints reuse their memory.
+    LineBatch lines_;
+    OvalBatch ovals_;
 };
