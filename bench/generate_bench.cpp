@@ -90,7 +90,6 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     benchmark::Initialize(&argc, argv);
     // The program's own start-up, up to its main window.
-    KeepFreedMemoryForReuse();
     EnableHighResolutionDrawing();
     App app(argc, argv);
     EarlyStartup(app);

@@ -2,7 +2,6 @@
 #include "app/startup.h"
 
 int main(int argc, char** argv) {
-    KeepFreedMemoryForReuse();
     EnableHighResolutionDrawing();
     App app(argc, argv);
     EarlyStartup(app);

@@ -4,8 +4,6 @@ class App;
 
 // The program's start-up steps, run once before the event loop.
 
-// Keeps large freed blocks in the heap for the next repaint; call first.
-void KeepFreedMemoryForReuse();
 // High-resolution drawing; call before the application object exists.
 void EnableHighResolutionDrawing();
 // Registers the file types and sets the application's version data.

@@ -67,11 +67,10 @@ long MinorPageFaults() {
     return usage.ru_minflt;
 }
 
-// Each repaint of a 200 x 200 maze builds megabytes of line buffers; once
-// freed they stay in the heap, so later repaints fault in next to no fresh
-// pages from the system.
-TEST(StartUp, RepaintsOfALargeMazeReuseTheMemoryOfTheLastOne) {
-    KeepFreedMemoryForReuse();
+// Each repaint of a 200 x 200 maze fills megabytes of line buffers; the
+// canvas keeps them for the next repaint, so later repaints fault in next to
+// no fresh pages from the system.
+TEST(CanvasRepaint, RepaintsOfALargeMazeReuseTheMemoryOfTheLastOne) {
     MainWindowHarness harness;
     harness.Open();
     harness.Window().Model().mazeWidth = 200;
