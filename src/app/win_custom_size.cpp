@@ -9,12 +9,12 @@
 #include "platform/desktop_services.h"
 #include "platform/label_fit.h"
 #include "platform/text_to_number.h"
+#include "platform/window_look.h"
 
 namespace {
 
 constexpr double kMinSize = 5.0;
 constexpr double kMaxSize = 200.0;
-const QColor kBackground(255, 255, 208);
 
 bool InSizeRange(double value) {
     return value >= kMinSize && value <= kMaxSize;
@@ -35,22 +35,11 @@ bool DropsSizeKey(const QString& key) {
     return code != 8 && code != 127;
 }
 
-void SetTextColor(QWidget& widget, QPalette::ColorRole role, const QColor& color) {
-    QPalette palette = widget.palette();
-    palette.setColor(role, color);
-    widget.setPalette(palette);
-}
-
 }  // namespace
 
 winCustomSize::winCustomSize(QWidget* parent) : QDialog(parent) {
-    setWindowTitle("Vek Maze - Custom Maze Size");
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
     // Wide enough for the note and both buttons, and never resized.
-    setFixedSize(452, 200);
-    SetTextColor(*this, QPalette::Window, kBackground);
-    setAutoFillBackground(true);
+    ApplyDialogWindowSettings(*this, "Vek Maze - Custom Maze Size", QSize(452, 200));
     CreateControls();
 }
 
@@ -67,7 +56,7 @@ void winCustomSize::CreateControls() {
     lblInfo_->setFont(ControlFont("System", 12, true, true));
     lblInfo_->setAlignment(Qt::AlignCenter);
     lblInfo_->setWordWrap(true);
-    SetTextColor(*lblInfo_, QPalette::WindowText, QColor(255, 0, 0));
+    SetPaletteColor(*lblInfo_, QPalette::WindowText, QColor(255, 0, 0));
 
     btnOK_ = AddButton("btnOK", "OK", 282);
     btnCancel_ = AddButton("btnCancel", "Cancel", 362);
@@ -86,7 +75,7 @@ QLabel* winCustomSize::AddSizeLabel(const QString& name, const QString& text, in
     // Right-aligned against its field: where the system font runs wider than
     // the label, it grows to the left rather than clip its first letters.
     WidenLeftToFit(*label, 0);
-    SetTextColor(*label, QPalette::WindowText, Qt::black);
+    SetPaletteColor(*label, QPalette::WindowText, Qt::black);
     return label;
 }
 
@@ -96,8 +85,8 @@ QLineEdit* winCustomSize::AddSizeField(const QString& name, int top) {
     field->setGeometry(130, top, 80, 22);
     field->setFont(ControlFont("System", 12, false));
     field->setFocusPolicy(Qt::ClickFocus);
-    SetTextColor(*field, QPalette::Base, Qt::white);
-    SetTextColor(*field, QPalette::Text, Qt::black);
+    SetPaletteColor(*field, QPalette::Base, Qt::white);
+    SetPaletteColor(*field, QPalette::Text, Qt::black);
     field->installEventFilter(this);
     return field;
 }

@@ -19,6 +19,7 @@
 #include "platform/custom_check_box.h"
 #include "platform/desktop_canvas.h"
 #include "platform/label_fit.h"
+#include "platform/window_look.h"
 #include "platform/window_placement.h"
 #include "render/maze_renderer.h"
 
@@ -27,7 +28,6 @@ namespace {
 constexpr QSize kWindowSize(900, 700);
 constexpr QSize kMinimumSize(600, 500);
 constexpr QSize kMaximumSize(32000, 32000);
-const QColor kPaleYellow(255, 255, 208);
 constexpr QRect kGenerateButtonGeometry(20, 20, 158, 32);
 // A right-aligned label too narrow for its text grows leftward, but stops
 // short of the Generate button and the check box below it.
@@ -65,10 +65,7 @@ void winMain::Layout() {
     // bar, where the platform puts it in the window, comes on top of it.
     content_ = new QWidget(this);
     content_->setObjectName("content");
-    QPalette palette = content_->palette();
-    palette.setColor(QPalette::Window, kPaleYellow);
-    content_->setPalette(palette);
-    content_->setAutoFillBackground(true);
+    SetBackgroundColor(*content_, kPaleYellowBackground);
     content_->setMinimumSize(kMinimumSize);
     content_->setMaximumSize(kMaximumSize);
     content_->resize(kWindowSize);
@@ -128,9 +125,7 @@ QLabel* winMain::AddLabel(const QString& name, const QString& text, const QRect&
                           Qt::Alignment alignment, EdgeAnchors::Edges edges) {
     auto* label = new QLabel(text, content_);
     label->setObjectName(name);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Qt::black);
-    label->setPalette(palette);
+    SetPaletteColor(*label, QPalette::WindowText, Qt::black);
     label->setFont(ControlFont("System", 12, true));
     label->setAlignment(alignment);
     label->setGeometry(geometry);

@@ -5,26 +5,10 @@
 
 #include "platform/control_font.h"
 #include "platform/custom_button.h"
-
-namespace {
-
-const QColor kBackground(255, 255, 208);
-
-void SetColor(QWidget& widget, QPalette::ColorRole role, const QColor& color) {
-    QPalette palette = widget.palette();
-    palette.setColor(role, color);
-    widget.setPalette(palette);
-}
-
-}  // namespace
+#include "platform/window_look.h"
 
 winTitle::winTitle() : QDialog(nullptr) {
-    setWindowTitle("Vek Maze - Enter Title");
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    setFixedSize(392, 143);
-    SetColor(*this, QPalette::Window, kBackground);
-    setAutoFillBackground(true);
+    ApplyDialogWindowSettings(*this, "Vek Maze - Enter Title", QSize(392, 143));
     CreateControls();
 }
 
@@ -34,15 +18,15 @@ void winTitle::CreateControls() {
     lblWidth_->setGeometry(20, 22, 352, 20);
     lblWidth_->setFont(ControlFont("System", 12, true));
     lblWidth_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    SetColor(*lblWidth_, QPalette::WindowText, Qt::black);
+    SetPaletteColor(*lblWidth_, QPalette::WindowText, Qt::black);
 
     txtTitle_ = new QLineEdit(this);
     txtTitle_->setObjectName("txtTitle");
     txtTitle_->setGeometry(20, 43, 352, 22);
     txtTitle_->setFont(ControlFont("System", 12, false));
     txtTitle_->setFocusPolicy(Qt::ClickFocus);
-    SetColor(*txtTitle_, QPalette::Base, Qt::white);
-    SetColor(*txtTitle_, QPalette::Text, Qt::black);
+    SetPaletteColor(*txtTitle_, QPalette::Base, Qt::white);
+    SetPaletteColor(*txtTitle_, QPalette::Text, Qt::black);
 
     btnOK_ = AddButton("btnOK", "OK", 222);
     btnCancel_ = AddButton("btnCancel", "Cancel", 302);

@@ -1,0 +1,23 @@
+#include "platform/window_look.h"
+
+#include <QDialog>
+#include <QWidget>
+
+void SetPaletteColor(QWidget& widget, QPalette::ColorRole role, const QColor& color) {
+    QPalette palette = widget.palette();
+    palette.setColor(role, color);
+    widget.setPalette(palette);
+}
+
+void SetBackgroundColor(QWidget& widget, const QColor& color) {
+    SetPaletteColor(widget, QPalette::Window, color);
+    widget.setAutoFillBackground(true);
+}
+
+void ApplyDialogWindowSettings(QDialog& dialog, const QString& title, QSize size) {
+    dialog.setWindowTitle(title);
+    dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint);
+    dialog.setFixedSize(size);
+    SetBackgroundColor(dialog, kPaleYellowBackground);
+}
