@@ -99,8 +99,7 @@ class winMain : public QMainWindow, public MazeOutputHost {
     QComboBox* AddPopup(const QString& name, const QStringList& rows, int initialRow,
                         const QRect& geometry);
     DesktopCustomButton* AddButton(const QString& name, const QString& caption,
-                                   const QRect& geometry, bool enabled,
-                                   void (winMain::*handler)());
+                                   const QRect& geometry, bool enabled, void (winMain::*handler)());
     void SetTabOrder();
 
     void cnvMaze_Paint(Graphics& g);

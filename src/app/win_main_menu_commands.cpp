@@ -63,10 +63,18 @@ bool winMain::_FileNew_Action() {
     return true;
 }
 
-bool winMain::_FilePrint_Action() { return IfMazeExists(&winMain::PrintMaze); }
-bool winMain::_FileSaveJPG_Action() { return IfMazeExists(&winMain::SaveMazeAsJPG); }
-bool winMain::_FileSavePDF_Action() { return IfMazeExists(&winMain::SaveMazeToPDF); }
-bool winMain::_FileSavePNG_Action() { return IfMazeExists(&winMain::SaveMazeAsPNG); }
+bool winMain::_FilePrint_Action() {
+    return IfMazeExists(&winMain::PrintMaze);
+}
+bool winMain::_FileSaveJPG_Action() {
+    return IfMazeExists(&winMain::SaveMazeAsJPG);
+}
+bool winMain::_FileSavePDF_Action() {
+    return IfMazeExists(&winMain::SaveMazeToPDF);
+}
+bool winMain::_FileSavePNG_Action() {
+    return IfMazeExists(&winMain::SaveMazeAsPNG);
+}
 
 bool winMain::IfMazeExists(void (winMain::*output)()) {
     if (!model_.maze.empty()) (this->*output)();
@@ -88,10 +96,18 @@ bool winMain::_HelpUserGuide_Action() {
     return true;
 }
 
-bool winMain::_MazeAlgorithmRecursive_Action() { return ApplyAlgorithm(0); }
-bool winMain::_MazeAlgorithmPrims_Action() { return ApplyAlgorithm(1); }
-bool winMain::_MazeAlgorithmKruskal_Action() { return ApplyAlgorithm(2); }
-bool winMain::_MazeAlgorithmAldous_Action() { return ApplyAlgorithm(3); }
+bool winMain::_MazeAlgorithmRecursive_Action() {
+    return ApplyAlgorithm(0);
+}
+bool winMain::_MazeAlgorithmPrims_Action() {
+    return ApplyAlgorithm(1);
+}
+bool winMain::_MazeAlgorithmKruskal_Action() {
+    return ApplyAlgorithm(2);
+}
+bool winMain::_MazeAlgorithmAldous_Action() {
+    return ApplyAlgorithm(3);
+}
 
 bool winMain::ApplyAlgorithm(int row) {
     popAlgorithm_->setCurrentIndex(row);
@@ -99,7 +115,9 @@ bool winMain::ApplyAlgorithm(int row) {
     return true;
 }
 
-bool winMain::_MazeGenerate_Action() { return _FileNew_Action(); }
+bool winMain::_MazeGenerate_Action() {
+    return _FileNew_Action();
+}
 
 bool winMain::_MazeShowSolution_Action() {
     chkSolution_->SetValue(!chkSolution_->Value());
@@ -114,10 +132,18 @@ bool winMain::_MazeSizeCustom_Action() {
     return true;
 }
 
-bool winMain::_MazeSizeSmall_Action() { return ApplySizePreset(0); }
-bool winMain::_MazeSizeMedium_Action() { return ApplySizePreset(1); }
-bool winMain::_MazeSizeLarge_Action() { return ApplySizePreset(2); }
-bool winMain::_MazeSizeXLarge_Action() { return ApplySizePreset(3); }
+bool winMain::_MazeSizeSmall_Action() {
+    return ApplySizePreset(0);
+}
+bool winMain::_MazeSizeMedium_Action() {
+    return ApplySizePreset(1);
+}
+bool winMain::_MazeSizeLarge_Action() {
+    return ApplySizePreset(2);
+}
+bool winMain::_MazeSizeXLarge_Action() {
+    return ApplySizePreset(3);
+}
 
 bool winMain::ApplySizePreset(int row) {
     SetMazeSize(kPresetSides[row], kPresetSides[row]);

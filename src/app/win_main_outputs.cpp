@@ -6,14 +6,32 @@
 #include "render/pdf_export.h"
 #include "render/picture_export.h"
 
-QString winMain::DefaultMazeTitle() const { return ::DefaultMazeTitle(*this); }
+QString winMain::DefaultMazeTitle() const {
+    return ::DefaultMazeTitle(*this);
+}
 
-void winMain::SaveMazeAsPNG() { ::SaveMazeAsPNG(*this); }
-void winMain::SaveMazeAsJPG() { ::SaveMazeAsJPG(*this); }
-void winMain::SaveMazeToPDF() { ::SaveMazeToPDF(*this); }
-void winMain::PrintMaze() { ::PrintMaze(*this); }
+void winMain::SaveMazeAsPNG() {
+    ::SaveMazeAsPNG(*this);
+}
+void winMain::SaveMazeAsJPG() {
+    ::SaveMazeAsJPG(*this);
+}
+void winMain::SaveMazeToPDF() {
+    ::SaveMazeToPDF(*this);
+}
+void winMain::PrintMaze() {
+    ::PrintMaze(*this);
+}
 
-void winMain::btnPrint_Pressed() { PrintMaze(); }
-void winMain::btnSavePDF_Pressed() { SaveMazeToPDF(); }
-void winMain::btnSavePNG_Pressed() { SaveMazeAsPNG(); }
-void winMain::btnSaveJPG_Pressed() { SaveMazeAsJPG(); }
+void winMain::btnPrint_Pressed() {
+    PrintMaze();
+}
+void winMain::btnSavePDF_Pressed() {
+    SaveMazeToPDF();
+}
+void winMain::btnSavePNG_Pressed() {
+    SaveMazeAsPNG();
+}
+void winMain::btnSaveJPG_Pressed() {
+    SaveMazeAsJPG();
+}

@@ -17,7 +17,7 @@ struct PrinterSetup {
 // Everything the program asks the desktop to show or open. The real one uses
 // Qt's dialogs and the system's openers; tests install a scripted one.
 class DesktopServices {
-public:
+  public:
     virtual ~DesktopServices() = default;
 
     // Asks for a file to save. With a null parent the dialog stands alone,

@@ -8,7 +8,7 @@
 // text registers the type with the platform's registry; changing a field
 // withdraws the registration so that the next conversion registers it anew.
 class FileType {
-public:
+  public:
     QString Name() const { return name_; }
     void SetName(const QString& value) { Set(name_, value); }
     QString Extensions() const { return extensions_; }
@@ -34,7 +34,7 @@ public:
     // The extensions without their dots, in their listed order ("jpg", "jpeg").
     QStringList ExtensionList() const;
 
-private:
+  private:
     void Set(QString& field, const QString& value);
     void Withdraw();
 

@@ -8,7 +8,7 @@
 // printer page. Coordinates and sizes are in the surface's own units (points,
 // pixels or printer dots); font sizes too.
 class Graphics {
-public:
+  public:
     virtual ~Graphics() = default;
 
     virtual double Width() const = 0;
@@ -36,7 +36,7 @@ public:
     // Moves the origin by (dx, dy).
     virtual void Translate(double dx, double dy) = 0;
     // Draws the source rectangle of the image scaled into the destination rectangle.
-    virtual void DrawPicture(const QImage& image, double x, double y, double width,
-                             double height, double sourceX, double sourceY,
-                             double sourceWidth, double sourceHeight) = 0;
+    virtual void DrawPicture(const QImage& image, double x, double y, double width, double height,
+                             double sourceX, double sourceY, double sourceWidth,
+                             double sourceHeight) = 0;
 };

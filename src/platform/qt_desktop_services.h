@@ -4,7 +4,7 @@
 
 // The desktop services of the running system, through Qt's dialogs and openers.
 class QtDesktopServices : public DesktopServices {
-public:
+  public:
     QString ShowSaveFileDialog(const FileType& filter, const QString& suggestedFileName,
                                QWidget* parent) override;
     void ShowMessageBox(const QString& text) override;
