@@ -17,6 +17,7 @@
 #include "platform/file_type.h"
 #include "render/file_type_group.h"
 #include "support/main_window_harness.h"
+#include "support/top_level_windows.h"
 
 namespace {
 
@@ -54,11 +55,7 @@ TEST(StartUp, DefaultViewOpensTheOneMainWindowWithItsFirstMaze) {
     // Asking again finds the open window.
     MakeDefaultView();
     EXPECT_EQ(winMain::Instance(), window.get());
-    int mainWindows = 0;
-    for (const QWidget* widget : QApplication::topLevelWidgets()) {
-        if (qobject_cast<const winMain*>(widget)) ++mainWindows;
-    }
-    EXPECT_EQ(mainWindows, 1);
+    EXPECT_EQ(OpenWindows<winMain>().size(), 1);
 }
 
 long MinorPageFaults() {

@@ -21,25 +21,9 @@
 #include "platform/clickable_label.h"
 #include "platform/image_viewer.h"
 #include "support/scripted_desktop_services.h"
+#include "support/top_level_windows.h"
 
 namespace {
-
-template <typename Window>
-void CloseAll() {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (qobject_cast<Window*>(widget)) widget->close();
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-template <typename Window>
-int CountOpen() {
-    int count = 0;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (qobject_cast<Window*>(widget)) ++count;
-    }
-    return count;
-}
 
 bool PressAt(QWidget& widget, QPoint at) {
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), QPointF(widget.mapToGlobal(at)),
@@ -185,7 +169,7 @@ TEST_F(AboutWindowTest, OkHidesTheWindowAndAboutAgainBringsBackTheSameOne) {
     EXPECT_TRUE(again.isVisible());
     EXPECT_EQ(again.imgDonate()->Image().cacheKey(), pictureKey) << "picture scaled again";
     EXPECT_EQ(again.lblCopywrite()->text(), credits);
-    EXPECT_EQ(CountOpen<winAbout>(), 1);
+    EXPECT_EQ(OpenWindows<winAbout>().size(), 1);
 }
 
 TEST_F(AboutWindowTest, AClosedWindowIsReplacedByANewOne) {
@@ -348,7 +332,7 @@ TEST_F(AboutWindowTest, LicenseAgreementShowsOneLicenceWindowAndLeavesAboutOpen)
     const QPointer<winLicense> license(&winLicense::Instance());
     about.btnLicense()->click();
 
-    EXPECT_EQ(CountOpen<winLicense>(), 1);
+    EXPECT_EQ(OpenWindows<winLicense>().size(), 1);
     EXPECT_TRUE(license->isVisible());
     EXPECT_TRUE(about.isVisible());
 
@@ -357,7 +341,7 @@ TEST_F(AboutWindowTest, LicenseAgreementShowsOneLicenceWindowAndLeavesAboutOpen)
     ASSERT_TRUE(license.isNull());
 
     about.btnLicense()->click();
-    EXPECT_EQ(CountOpen<winLicense>(), 1);
+    EXPECT_EQ(OpenWindows<winLicense>().size(), 1);
     EXPECT_TRUE(winLicense::Instance().isVisible());
     EXPECT_TRUE(about.isVisible());
 }

@@ -12,23 +12,9 @@
 #include <vector>
 
 #include "app/maker_settings.h"
+#include "support/top_level_windows.h"
 
 namespace {
-
-void CloseLicenseWindows() {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (qobject_cast<winLicense*>(widget)) widget->close();
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-int CountLicenseWindows() {
-    int count = 0;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (qobject_cast<winLicense*>(widget)) ++count;
-    }
-    return count;
-}
 
 void PressOk(winLicense& window) {
     window.btnOK()->click();
@@ -37,8 +23,8 @@ void PressOk(winLicense& window) {
 
 class LicenseWindowTest : public testing::Test {
   protected:
-    void SetUp() override { CloseLicenseWindows(); }
-    void TearDown() override { CloseLicenseWindows(); }
+    void SetUp() override { CloseAll<winLicense>(); }
+    void TearDown() override { CloseAll<winLicense>(); }
 
     static QStringList ShownLines() {
         return winLicense::Instance().txtLicense()->toPlainText().split('\n');
@@ -112,7 +98,7 @@ TEST_F(LicenseWindowTest, AskingTwiceGivesOneVisibleWindow) {
 
     EXPECT_EQ(&first, &second);
     EXPECT_TRUE(first.isVisible());
-    EXPECT_EQ(CountLicenseWindows(), 1);
+    EXPECT_EQ(OpenWindows<winLicense>().size(), 1);
 }
 
 TEST_F(LicenseWindowTest, TypedTextStaysWhileOpenAndIsGoneAfterOk) {
@@ -123,7 +109,7 @@ TEST_F(LicenseWindowTest, TypedTextStaysWhileOpenAndIsGoneAfterOk) {
     const QPointer<winLicense> closed(&winLicense::Instance());
     PressOk(*closed);
     ASSERT_TRUE(closed.isNull());
-    EXPECT_EQ(CountLicenseWindows(), 0);
+    EXPECT_EQ(OpenWindows<winLicense>().size(), 0);
 
     const winLicense& reopened = winLicense::Instance();
     EXPECT_TRUE(reopened.isVisible());

@@ -21,25 +21,11 @@
 #include "support/main_window_harness.h"
 #include "support/modal_driver.h"
 #include "support/seeded_random_source.h"
+#include "support/top_level_windows.h"
 
 namespace {
 
 using Kind = DesktopServiceCall::Kind;
-
-template <typename Window>
-QList<Window*> OpenWindows() {
-    QList<Window*> found;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* window = qobject_cast<Window*>(widget)) found.append(window);
-    }
-    return found;
-}
-
-template <typename Window>
-void CloseAll() {
-    for (Window* window : OpenWindows<Window>()) window->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 // What a command may change, to tell whether it changed anything.
 struct WindowState {
