@@ -21,7 +21,6 @@
 
 namespace {
 
-const QColor kRed(255, 0, 0);
 const QString kReady = "Ready to generate maze...";
 
 // Records what the window showed when the generator made its first draw.
@@ -122,7 +121,7 @@ TEST_F(MainWindowTest, OpeningDrawsAFortyByFortyMazeByRecursiveBacktracking) {
     EXPECT_EQ(PixelColor(shown, 670, 490), QColor(0, 0, 0));
     EXPECT_EQ(PixelColor(shown, 100, 250), QColor(255, 255, 255));
     EXPECT_EQ(PixelColor(shown, 750, 250), QColor(255, 255, 255));
-    EXPECT_EQ(CountPixels(shown, kRed), 0);
+    EXPECT_EQ(CountPixels(shown, kSolutionDot), 0);
 }
 
 TEST_F(MainWindowTest, AfterOpeningTheOutputsAreOnAndTheStatusNamesTheMaze) {
@@ -315,7 +314,7 @@ TEST_F(MainWindowTest, TickingShowSolutionRepaintsAtOnceAndUntickingTakesTheDots
     EXPECT_GT(harness.CanvasPaints(), paints);
     const QImage shown = harness.CanvasOnScreen();
     EXPECT_EQ(CanvasDifference(shown, model, true), "");
-    EXPECT_GT(CountPixels(shown, kRed), 0);
+    EXPECT_GT(CountPixels(shown, kSolutionDot), 0);
 
     const int paintsTicked = harness.CanvasPaints();
     Window().chkSolution()->click();

@@ -15,12 +15,6 @@
 
 namespace {
 
-const QColor kWhite(255, 255, 255);
-const QColor kBlack(0, 0, 0);
-const QColor kRed(255, 0, 0);
-const QColor kGreen(0, 255, 0);
-const QColor kBlue(0, 0, 255);
-
 struct ImageCase {
     const char* name;
     std::int64_t columns;
@@ -93,9 +87,10 @@ TEST_P(MazeOnImage, EveryWallIsBlackAndEveryPassageIsNot) {
                 const QColor pixel = PixelColor(image, s.middle.x(), s.middle.y());
                 walls += open ? 0 : 1;
                 if (open) {
-                    ASSERT_NE(pixel, kBlack) << "passage " << s.passage << " of " << x << "," << y;
+                    ASSERT_NE(pixel, kMazeWall)
+                        << "passage " << s.passage << " of " << x << "," << y;
                 } else {
-                    ASSERT_EQ(pixel, kBlack) << "wall " << s.passage << " of " << x << "," << y;
+                    ASSERT_EQ(pixel, kMazeWall) << "wall " << s.passage << " of " << x << "," << y;
                 }
             }
         }
@@ -111,12 +106,12 @@ TEST_P(MazeOnImage, RedDotsLieExactlyOnThePathAndOnlyWhenAskedFor) {
     const std::int64_t last = m.mazeWidth * m.mazeHeight - 1;
     for (std::int64_t cell = 1; cell < last; ++cell) {
         const QPoint centre = CellCentre(cell % m.mazeWidth, cell / m.mazeWidth);
-        const QColor expected = m.solution[cell] ? kRed : kWhite;
+        const QColor expected = m.solution[cell] ? kSolutionDot : kMazeGround;
         ASSERT_EQ(PixelColor(withDots, centre.x(), centre.y()), expected) << "cell " << cell;
-        ASSERT_EQ(PixelColor(withoutDots, centre.x(), centre.y()), kWhite) << "cell " << cell;
+        ASSERT_EQ(PixelColor(withoutDots, centre.x(), centre.y()), kMazeGround) << "cell " << cell;
     }
-    EXPECT_EQ(CountPixels(withoutDots, kRed), 0);
-    EXPECT_GT(CountPixels(withDots, kRed), 0);
+    EXPECT_EQ(CountPixels(withoutDots, kSolutionDot), 0);
+    EXPECT_GT(CountPixels(withDots, kSolutionDot), 0);
 }
 
 TEST_P(MazeOnImage, MarkerCentresAreGreenAndBlue) {
@@ -126,8 +121,8 @@ TEST_P(MazeOnImage, MarkerCentresAreGreenAndBlue) {
         const QImage image = Render(c, m, showSolution);
         const QPoint start = CellCentre(0, 0);
         const QPoint end = CellCentre(c.columns - 1, c.rows - 1);
-        EXPECT_EQ(PixelColor(image, start.x(), start.y()), kGreen);
-        EXPECT_EQ(PixelColor(image, end.x(), end.y()), kBlue);
+        EXPECT_EQ(PixelColor(image, start.x(), start.y()), kStartMarker);
+        EXPECT_EQ(PixelColor(image, end.x(), end.y()), kEndMarker);
     }
 }
 
@@ -136,7 +131,7 @@ TEST_P(MazeOnImage, GroundCoversTheSurfaceOrOnlyTheMaze) {
     const MazeModel m = GeneratedMaze(c.columns, c.rows, c.algorithm, 11);
     const QImage image = Render(c, m, true);
     const QRect maze(c.corner, QSize(int(c.cellSize * c.columns), int(c.cellSize * c.rows)));
-    const QColor outside = c.fixedCellSize == 0 ? kWhite : QColor(128, 128, 128);
+    const QColor outside = c.fixedCellSize == 0 ? kMazeGround : QColor(128, 128, 128);
     // One unit beyond the maze's right and bottom edges, where its border lies.
     const QRect painted = maze.adjusted(0, 0, 1, 1);
     int wrong = 0;
@@ -147,7 +142,7 @@ TEST_P(MazeOnImage, GroundCoversTheSurfaceOrOnlyTheMaze) {
         }
     }
     EXPECT_EQ(wrong, 0);
-    EXPECT_EQ(PixelColor(image, maze.left() + 1, maze.top() + 1), kWhite);
+    EXPECT_EQ(PixelColor(image, maze.left() + 1, maze.top() + 1), kMazeGround);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -182,9 +177,9 @@ TEST(MazeOnImage, MarkersOfNoSizeDrawNothing) {
         PainterGraphics g(image);
         DrawMaze(g, m, false);
     }
-    EXPECT_EQ(CountPixels(image, kGreen), 0);
-    EXPECT_EQ(CountPixels(image, kBlue), 0);
-    EXPECT_GT(CountPixels(image, kBlack), 200 * 200);
+    EXPECT_EQ(CountPixels(image, kStartMarker), 0);
+    EXPECT_EQ(CountPixels(image, kEndMarker), 0);
+    EXPECT_GT(CountPixels(image, kMazeWall), 200 * 200);
 }
 
 // Joined walls keep the page of the largest maze small.

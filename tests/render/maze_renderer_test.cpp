@@ -11,14 +11,9 @@
 #include "support/generated_mazes.h"
 #include "support/qt_printers.h"
 #include "support/recording_graphics.h"
+#include "support/test_images.h"
 
 namespace {
-
-const QColor kWhite(255, 255, 255);
-const QColor kBlack(0, 0, 0);
-const QColor kRed(255, 0, 0);
-const QColor kGreen(0, 255, 0);
-const QColor kBlue(0, 0, 255);
 
 GraphicsCall Call(const char* op, std::vector<double> args, const QColor& color) {
     return {op, std::move(args), {}, color};
@@ -105,31 +100,31 @@ TEST(MazeRenderer, DrawsGroundWallsDotsAndMarkersInOrder) {
     RecordingGraphics g(500, 500);
     DrawMazeForPDF(g, HandMadeMaze(), true, 10);
     const std::vector<GraphicsCall> expected{
-        SetColor(kWhite),
-        Call("FillRectangle", {0, 0, 20, 20}, kWhite),
-        SetColor(kBlack),
+        SetColor(kMazeGround),
+        Call("FillRectangle", {0, 0, 20, 20}, kMazeGround),
+        SetColor(kMazeWall),
         // (0, 0): north, south, west; east is open.
-        Call("DrawLine", {0, 0, 10, 0}, kBlack),
-        Call("DrawLine", {0, 10, 10, 10}, kBlack),
-        Call("DrawLine", {0, 0, 0, 10}, kBlack),
+        Call("DrawLine", {0, 0, 10, 0}, kMazeWall),
+        Call("DrawLine", {0, 10, 10, 10}, kMazeWall),
+        Call("DrawLine", {0, 0, 0, 10}, kMazeWall),
         // (1, 0): north, east.
-        Call("DrawLine", {10, 0, 20, 0}, kBlack),
-        Call("DrawLine", {20, 0, 20, 10}, kBlack),
+        Call("DrawLine", {10, 0, 20, 0}, kMazeWall),
+        Call("DrawLine", {20, 0, 20, 10}, kMazeWall),
         // (0, 1): north, south, west.
-        Call("DrawLine", {0, 10, 10, 10}, kBlack),
-        Call("DrawLine", {0, 20, 10, 20}, kBlack),
-        Call("DrawLine", {0, 10, 0, 20}, kBlack),
+        Call("DrawLine", {0, 10, 10, 10}, kMazeWall),
+        Call("DrawLine", {0, 20, 10, 20}, kMazeWall),
+        Call("DrawLine", {0, 10, 0, 20}, kMazeWall),
         // (1, 1): east, south.
-        Call("DrawLine", {20, 10, 20, 20}, kBlack),
-        Call("DrawLine", {10, 20, 20, 20}, kBlack),
-        SetColor(kRed),
-        Call("FillOval", {3, 3, 4, 4}, kRed),
-        Call("FillOval", {13, 3, 4, 4}, kRed),
-        Call("FillOval", {13, 13, 4, 4}, kRed),
-        SetColor(kGreen),
-        Call("FillOval", {2, 2, 6, 6}, kGreen),
-        SetColor(kBlue),
-        Call("FillOval", {12, 12, 6, 6}, kBlue),
+        Call("DrawLine", {20, 10, 20, 20}, kMazeWall),
+        Call("DrawLine", {10, 20, 20, 20}, kMazeWall),
+        SetColor(kSolutionDot),
+        Call("FillOval", {3, 3, 4, 4}, kSolutionDot),
+        Call("FillOval", {13, 3, 4, 4}, kSolutionDot),
+        Call("FillOval", {13, 13, 4, 4}, kSolutionDot),
+        SetColor(kStartMarker),
+        Call("FillOval", {2, 2, 6, 6}, kStartMarker),
+        SetColor(kEndMarker),
+        Call("FillOval", {12, 12, 6, 6}, kEndMarker),
     };
     EXPECT_EQ(g.Calls(), expected);
 }
@@ -145,10 +140,12 @@ TEST(MazeRenderer, DrawsEveryClosedSideInNorthEastSouthWestOrder) {
     for (int bits = 0; bits < 16; ++bits) {
         const double x0 = 1 + 5 * bits;
         const double y0 = 1;
-        if (!(bits & 1)) expected.push_back(Call("DrawLine", {x0, y0, x0 + 5, y0}, kBlack));
-        if (!(bits & 2)) expected.push_back(Call("DrawLine", {x0 + 5, y0, x0 + 5, y0 + 5}, kBlack));
-        if (!(bits & 4)) expected.push_back(Call("DrawLine", {x0, y0 + 5, x0 + 5, y0 + 5}, kBlack));
-        if (!(bits & 8)) expected.push_back(Call("DrawLine", {x0, y0, x0, y0 + 5}, kBlack));
+        if (!(bits & 1)) expected.push_back(Call("DrawLine", {x0, y0, x0 + 5, y0}, kMazeWall));
+        if (!(bits & 2))
+            expected.push_back(Call("DrawLine", {x0 + 5, y0, x0 + 5, y0 + 5}, kMazeWall));
+        if (!(bits & 4))
+            expected.push_back(Call("DrawLine", {x0, y0 + 5, x0 + 5, y0 + 5}, kMazeWall));
+        if (!(bits & 8)) expected.push_back(Call("DrawLine", {x0, y0, x0, y0 + 5}, kMazeWall));
     }
     EXPECT_EQ(g.CallsOf("DrawLine"), expected);
 }
@@ -182,7 +179,7 @@ TEST_P(MazeRendererFit, ChoosesCellSizeAndCornerInWholeUnits) {
     const std::vector<GraphicsCall> drawing = g.DrawingCalls();
     ASSERT_FALSE(drawing.empty());
     EXPECT_EQ(drawing.front(),
-              Call("FillRectangle", {0, 0, c.surfaceWidth, c.surfaceHeight}, kWhite));
+              Call("FillRectangle", {0, 0, c.surfaceWidth, c.surfaceHeight}, kMazeGround));
 
     // The walls span the maze's rectangle, each exactly one cell long.
     const double right = c.left + c.cellSize * c.columns;
@@ -206,10 +203,10 @@ TEST_P(MazeRendererFit, ChoosesCellSizeAndCornerInWholeUnits) {
     ASSERT_GE(ovals.size(), 2u);
     const double marker = c.cellSize - 4;
     EXPECT_EQ(ovals[ovals.size() - 2],
-              Call("FillOval", {c.left + 2.0, c.top + 2.0, marker, marker}, kGreen));
-    EXPECT_EQ(
-        ovals.back(),
-        Call("FillOval", {right - c.cellSize + 2, bottom - c.cellSize + 2, marker, marker}, kBlue));
+              Call("FillOval", {c.left + 2.0, c.top + 2.0, marker, marker}, kStartMarker));
+    EXPECT_EQ(ovals.back(),
+              Call("FillOval", {right - c.cellSize + 2, bottom - c.cellSize + 2, marker, marker},
+                   kEndMarker));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -230,10 +227,11 @@ TEST(MazeRenderer, CanvasLayoutOfThe40By40Maze) {
     const std::vector<GraphicsCall> ovals = g.CallsOf("FillOval");
     ASSERT_EQ(ovals.size(), 40u * 40u + 2u);
     // Dots 4 across, their squares 4 in from the cell's corner.
-    EXPECT_EQ(ovals.front(), Call("FillOval", {194, 14, 4, 4}, kRed));
-    EXPECT_EQ(ovals[40 * 40 - 1], Call("FillOval", {194 + 39 * 12, 14 + 39 * 12, 4, 4}, kRed));
-    EXPECT_EQ(ovals[40 * 40], Call("FillOval", {192, 12, 8, 8}, kGreen));
-    EXPECT_EQ(ovals.back(), Call("FillOval", {660, 480, 8, 8}, kBlue));
+    EXPECT_EQ(ovals.front(), Call("FillOval", {194, 14, 4, 4}, kSolutionDot));
+    EXPECT_EQ(ovals[40 * 40 - 1],
+              Call("FillOval", {194 + 39 * 12, 14 + 39 * 12, 4, 4}, kSolutionDot));
+    EXPECT_EQ(ovals[40 * 40], Call("FillOval", {192, 12, 8, 8}, kStartMarker));
+    EXPECT_EQ(ovals.back(), Call("FillOval", {660, 480, 8, 8}, kEndMarker));
 }
 
 // ---- the fixed-size methods --------------------------------------------------
@@ -250,10 +248,10 @@ TEST(MazeRenderer, FixedSizeMethodsPaintOnlyTheMazeAndNeverReadTheSurfaceSize) {
     EXPECT_FALSE(forPdf.Called("Height"));
     EXPECT_FALSE(forPdf.Called("Translate"));
     EXPECT_EQ(forPdf.CallsOf("FillRectangle"),
-              std::vector{Call("FillRectangle", {0, 0, 1520, 1520}, kWhite)});
+              std::vector{Call("FillRectangle", {0, 0, 1520, 1520}, kMazeGround)});
     const std::vector<GraphicsCall> ovals = forPdf.CallsOf("FillOval");
-    EXPECT_EQ(ovals[ovals.size() - 2], Call("FillOval", {2, 2, 34, 34}, kGreen));
-    EXPECT_EQ(ovals.back(), Call("FillOval", {1484, 1484, 34, 34}, kBlue));
+    EXPECT_EQ(ovals[ovals.size() - 2], Call("FillOval", {2, 2, 34, 34}, kStartMarker));
+    EXPECT_EQ(ovals.back(), Call("FillOval", {1484, 1484, 34, 34}, kEndMarker));
     // Nothing reaches outside the maze's rectangle.
     for (const GraphicsCall& call : forPdf.DrawingCalls()) {
         const bool isLine = call.op == "DrawLine";
@@ -290,7 +288,7 @@ TEST(MazeRenderer, DotDiameterGrowsWithTheCellFromAMinimumOfFour) {
         RecordingGraphics g(1, 1);
         DrawMazeForPDF(g, ClosedMaze(1, 1), true, c.cellSize);
         EXPECT_EQ(g.CallsOf("FillOval").front(),
-                  Call("FillOval", {c.corner, c.corner, c.diameter, c.diameter}, kRed))
+                  Call("FillOval", {c.corner, c.corner, c.diameter, c.diameter}, kSolutionDot))
             << "cell size " << c.cellSize;
     }
 }
@@ -316,14 +314,15 @@ TEST(MazeRenderer, DotsOnlyWhenAskedForAndThereIsASolution) {
             RecordingGraphics g(300, 200);
             method.draw(g, *c.model, c.showSolution);
             const std::vector<GraphicsCall> ovals = g.CallsOf("FillOval");
-            const auto red = std::count_if(ovals.begin(), ovals.end(),
-                                           [](const GraphicsCall& o) { return o.color == kRed; });
+            const auto red = std::count_if(ovals.begin(), ovals.end(), [](const GraphicsCall& o) {
+                return o.color == kSolutionDot;
+            });
             const auto path = std::count(withPath.solution.begin(), withPath.solution.end(), true);
             EXPECT_EQ(red, c.dots ? path : 0) << c.name << ", " << method.name;
             ASSERT_GE(ovals.size(), 2u);
-            EXPECT_EQ(ovals[ovals.size() - 2].color, kGreen) << c.name;
-            EXPECT_EQ(ovals.back().color, kBlue) << c.name;
-            EXPECT_EQ(g.Calls().back().color, kBlue) << "colour left at the end";
+            EXPECT_EQ(ovals[ovals.size() - 2].color, kStartMarker) << c.name;
+            EXPECT_EQ(ovals.back().color, kEndMarker) << c.name;
+            EXPECT_EQ(g.Calls().back().color, kEndMarker) << "colour left at the end";
         }
     }
 }
@@ -336,7 +335,8 @@ TEST(MazeRenderer, OneDotPerPathCellRowByRow) {
     for (std::int64_t y = 0; y < m.mazeHeight; ++y) {
         for (std::int64_t x = 0; x < m.mazeWidth; ++x) {
             if (!m.solution[x + y * m.mazeWidth]) continue;
-            expected.push_back(Call("FillOval", {x * 30 + 13.0, y * 30 + 13.0, 5, 5}, kRed));
+            expected.push_back(
+                Call("FillOval", {x * 30 + 13.0, y * 30 + 13.0, 5, 5}, kSolutionDot));
         }
     }
     std::vector<GraphicsCall> dots = g.CallsOf("FillOval");
@@ -351,8 +351,8 @@ TEST(MazeRenderer, SingleCellGetsBlueOverGreen) {
     RecordingGraphics g(50, 30);
     DrawMaze(g, ClosedMaze(1, 1), false);
     const std::vector<GraphicsCall> ovals = g.CallsOf("FillOval");
-    EXPECT_EQ(ovals, (std::vector{Call("FillOval", {12, 2, 26, 26}, kGreen),
-                                  Call("FillOval", {12, 2, 26, 26}, kBlue)}));
+    EXPECT_EQ(ovals, (std::vector{Call("FillOval", {12, 2, 26, 26}, kStartMarker),
+                                  Call("FillOval", {12, 2, 26, 26}, kEndMarker)}));
     EXPECT_EQ(g.CallsOf("DrawLine").size(), 4u);
 }
 
@@ -361,8 +361,8 @@ TEST(MazeRenderer, MarkersOfSmallCellsKeepTheirSize) {
     RecordingGraphics g(860, 500);
     DrawMaze(g, ClosedMaze(200, 200), false);
     const std::vector<GraphicsCall> ovals = g.CallsOf("FillOval");
-    EXPECT_EQ(ovals, (std::vector{Call("FillOval", {232, 52, -2, -2}, kGreen),
-                                  Call("FillOval", {630, 450, -2, -2}, kBlue)}));
+    EXPECT_EQ(ovals, (std::vector{Call("FillOval", {232, 52, -2, -2}, kStartMarker),
+                                  Call("FillOval", {630, 450, -2, -2}, kEndMarker)}));
 }
 
 }  // namespace

@@ -9,14 +9,10 @@
 
 #include "app/win_main.h"
 #include "platform/desktop_canvas.h"
+#include "support/test_images.h"
 
 namespace {
 
-const QColor kWhite(255, 255, 255);
-const QColor kBlack(0, 0, 0);
-const QColor kRed(255, 0, 0);
-const QColor kGreen(0, 255, 0);
-const QColor kBlue(0, 0, 255);
 // Markers are drawn 2 pixels inside their cell.
 constexpr std::int64_t kSmallestWholeMarkerCell = 8;
 
@@ -44,7 +40,7 @@ QString SideDifference(const QImage& canvas, const MazeModel& model, const Canva
         if (!canvas.rect().contains(s.middle)) continue;
         const QColor found = canvas.pixelColor(s.middle);
         const bool wall = (bits & s.passage) == 0;
-        if (wall != (found == kBlack)) return Describe(s.name, x, y, found);
+        if (wall != (found == kMazeWall)) return Describe(s.name, x, y, found);
     }
     return {};
 }
@@ -56,9 +52,9 @@ std::optional<QColor> ExpectedCentre(const MazeModel& model, const CanvasCells& 
     const bool start = x == 0 && y == 0;
     const bool end = x == model.mazeWidth - 1 && y == model.mazeHeight - 1;
     if ((start || end) && cells.cellSize < kSmallestWholeMarkerCell) return std::nullopt;
-    if (start) return kGreen;
-    if (end) return kBlue;
-    return solutionShown && model.solution[x + y * model.mazeWidth] ? kRed : kWhite;
+    if (start) return kStartMarker;
+    if (end) return kEndMarker;
+    return solutionShown && model.solution[x + y * model.mazeWidth] ? kSolutionDot : kMazeGround;
 }
 
 }  // namespace

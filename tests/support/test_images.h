@@ -8,6 +8,13 @@
 QImage WhiteImage(int width, int height);
 
 // The opaque colour of one pixel.
+// The colours a maze is drawn in.
+inline const QColor kMazeGround(255, 255, 255);
+inline const QColor kMazeWall(0, 0, 0);
+inline const QColor kSolutionDot(255, 0, 0);
+inline const QColor kStartMarker(0, 255, 0);
+inline const QColor kEndMarker(0, 0, 255);
+
 QColor PixelColor(const QImage& image, int x, int y);
 
 // The smallest rectangle that holds every pixel that is not white; a null
