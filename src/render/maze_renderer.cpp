@@ -108,8 +108,11 @@ void DrawMaze(Graphics& g, const MazeModel& model, bool showSolution) {
     if (!HoldsEveryCell(model)) return;
     const double width = g.Width();
     const double height = g.Height();
-    const Int cellSize =
-        std::min(Truncated(width) / model.mazeWidth, Truncated(height) / model.mazeHeight);
+    // The far walls lie one unit beyond the last cells, so the cells fit into
+    // one unit less than the surface: a maze that filled it exactly would lose
+    // its right or bottom border off the edge. Other sizes are unaffected.
+    const Int cellSize = std::max<Int>(0, std::min((Truncated(width) - 1) / model.mazeWidth,
+                                                   (Truncated(height) - 1) / model.mazeHeight));
     // Truncated, then halved: an odd unit left over goes to the right and bottom.
     const Int left = Truncated(width - Real(cellSize * model.mazeWidth)) / 2;
     const Int top = Truncated(height - Real(cellSize * model.mazeHeight)) / 2;

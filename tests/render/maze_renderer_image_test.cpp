@@ -81,8 +81,6 @@ TEST_P(MazeOnImage, EveryWallIsBlackAndEveryPassageIsNot) {
                          {PassageSouth, at + QPoint(half, side)},
                          {PassageWest, at + QPoint(0, half)}};
             for (const auto& s : sides) {
-                // A maze that fills the surface has its far border just beyond it.
-                if (!image.rect().contains(s.middle)) continue;
                 const bool open = (bits & s.passage) != 0;
                 const QColor pixel = PixelColor(image, s.middle.x(), s.middle.y());
                 walls += open ? 0 : 1;
@@ -149,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
     Mazes, MazeOnImage,
     testing::Values(
         ImageCase{"canvas_5x5", 5, 5, MazeAlgorithm::Recursive, {101, 101}, 0, 20, {0, 0}},
-        ImageCase{"canvas_20x20_prims", 20, 20, MazeAlgorithm::Prims, {860, 500}, 0, 25, {180, 0}},
+        ImageCase{"canvas_20x20_prims", 20, 20, MazeAlgorithm::Prims, {860, 500}, 0, 24, {190, 10}},
         ImageCase{
             "canvas_40x40_kruskal", 40, 40, MazeAlgorithm::Kruskal, {860, 500}, 0, 12, {190, 10}},
         ImageCase{"canvas_31x17_aldous_broder",
@@ -168,6 +166,58 @@ INSTANTIATE_TEST_SUITE_P(
         ImageCase{
             "print_page_40x40", 40, 40, MazeAlgorithm::Recursive, {2550, 3300}, 60, 60, {75, 450}}),
     [](const testing::TestParamInfo<ImageCase>& info) { return info.param.name; });
+
+// Mazes whose cells would fill the canvas exactly keep all four borders on it,
+// unbroken, so the bottom and right walls are seen like the top and left.
+struct BorderCase {
+    const char* name;
+    std::int64_t columns;
+    std::int64_t rows;
+};
+
+void PrintTo(const BorderCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class MazeBorderOnCanvas : public testing::TestWithParam<BorderCase> {};
+
+TEST_P(MazeBorderOnCanvas, IsBlackAllRound) {
+    const BorderCase& c = GetParam();
+    const MazeModel m = GeneratedMaze(c.columns, c.rows, MazeAlgorithm::Recursive, 5);
+    QImage image = WhiteImage(860, 500);
+    {
+        PainterGraphics g(image);
+        DrawMaze(g, m, false);
+    }
+    // The border is the outermost black in every direction.
+    QRect border;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (PixelColor(image, x, y) == kMazeWall) border |= QRect(x, y, 1, 1);
+        }
+    }
+    ASSERT_FALSE(border.isEmpty());
+    EXPECT_LT(border.right(), image.width() - 1);
+    EXPECT_LT(border.bottom(), image.height() - 1);
+    // Every cell is as wide as every other, walls included.
+    EXPECT_EQ(border.width() % c.columns, 1);
+    EXPECT_EQ(border.height() % c.rows, 1);
+    for (int x = border.left(); x <= border.right(); ++x) {
+        ASSERT_EQ(PixelColor(image, x, border.top()), kMazeWall) << "top, x " << x;
+        ASSERT_EQ(PixelColor(image, x, border.bottom()), kMazeWall) << "bottom, x " << x;
+    }
+    for (int y = border.top(); y <= border.bottom(); ++y) {
+        ASSERT_EQ(PixelColor(image, border.left(), y), kMazeWall) << "left, y " << y;
+        ASSERT_EQ(PixelColor(image, border.right(), y), kMazeWall) << "right, y " << y;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ExactFits, MazeBorderOnCanvas,
+                         testing::Values(BorderCase{"fills_the_height_20x20", 20, 20},
+                                         BorderCase{"fills_the_height_5x5", 5, 5},
+                                         BorderCase{"fills_both_ways_172x100", 172, 100},
+                                         BorderCase{"fills_the_width_43x10", 43, 10}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // At cell sizes of 4 and less the markers have no size and leave no trace.
 TEST(MazeOnImage, MarkersOfNoSizeDrawNothing) {

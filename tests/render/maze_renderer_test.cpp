@@ -218,7 +218,13 @@ INSTANTIATE_TEST_SUITE_P(
                     FitCase{"fraction_truncated_before_halving_7x3", 50.9, 100.2, 7, 3, 7, 0, 39},
                     FitCase{"canvas_200x200", 860, 500, 200, 200, 2, 230, 50},
                     FitCase{"wide_200x5", 860, 500, 200, 5, 4, 30, 240},
-                    FitCase{"single_cell", 10, 10, 1, 1, 10, 0, 0}),
+                    // Cells that would fill the surface exactly shrink by one
+                    // unit, so the far border stays on it.
+                    FitCase{"exact_fit_20x20", 860, 500, 20, 20, 24, 190, 10},
+                    FitCase{"exact_fit_5x5", 860, 500, 5, 5, 99, 182, 2},
+                    FitCase{"exact_fit_both_ways_172x100", 860, 500, 172, 100, 4, 86, 50},
+                    FitCase{"exact_width_only_43x10", 860, 500, 43, 10, 19, 21, 155},
+                    FitCase{"single_cell", 10, 10, 1, 1, 9, 0, 0}),
     [](const testing::TestParamInfo<FitCase>& info) { return info.param.name; });
 
 TEST(MazeRenderer, CanvasLayoutOfThe40By40Maze) {
@@ -351,8 +357,9 @@ TEST(MazeRenderer, SingleCellGetsBlueOverGreen) {
     RecordingGraphics g(50, 30);
     DrawMaze(g, ClosedMaze(1, 1), false);
     const std::vector<GraphicsCall> ovals = g.CallsOf("FillOval");
-    EXPECT_EQ(ovals, (std::vector{Call("FillOval", {12, 2, 26, 26}, kStartMarker),
-                                  Call("FillOval", {12, 2, 26, 26}, kEndMarker)}));
+    // The cell would fill the height exactly, so it is 29 units, not 30.
+    EXPECT_EQ(ovals, (std::vector{Call("FillOval", {12, 2, 25, 25}, kStartMarker),
+                                  Call("FillOval", {12, 2, 25, 25}, kEndMarker)}));
     EXPECT_EQ(g.CallsOf("DrawLine").size(), 4u);
 }
 

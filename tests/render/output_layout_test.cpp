@@ -252,6 +252,36 @@ INSTANTIATE_TEST_SUITE_P(
                "With" + CaseName({info.param.maze, info.index});
     });
 
+// The margins keep every maze's far walls, one unit beyond its last cells,
+// on the page, even where the cells fill the maze box exactly.
+struct PageCase {
+    const char* name;
+    TitledPageLayout layout;
+    std::int64_t pageHeight;
+};
+
+class FarWallsOnThePage : public testing::TestWithParam<PageCase> {};
+
+TEST_P(FarWallsOnThePage, ForEverySizeTheProgramMakes) {
+    const PageCase& c = GetParam();
+    for (std::int64_t width = 5; width <= 200; ++width) {
+        for (std::int64_t height = 5; height <= 200; ++height) {
+            const MazePlacement at = FitMazeInBox(c.layout.mazeBox, width, height);
+            ASSERT_LT(at.left + at.cellSize * width, c.layout.pageWidth) << width << "x" << height;
+            ASSERT_LT(at.top + at.cellSize * height, c.pageHeight) << width << "x" << height;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, FarWallsOnThePage,
+    testing::Values(PageCase{"Picture", kPictureLayout, 1820},
+                    PageCase{"PdfPage", kPdfPageLayout, 792},
+                    PageCase{"PrintedLetterAt72", LayoutPrintedPage(612, 792), 792},
+                    PageCase{"PrintedLetterAt300", LayoutPrintedPage(2550, 3300), 3300},
+                    PageCase{"PrintedA4At300", LayoutPrintedPage(2480, 3508), 3508}),
+    [](const testing::TestParamInfo<PageCase>& info) { return std::string(info.param.name); });
+
 // Each output centres its title on its own width, truncating the measured
 // width first and the half toward zero, so a title wider than the page
 // starts left of it.

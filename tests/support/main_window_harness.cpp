@@ -36,8 +36,6 @@ QString SideDifference(const QImage& canvas, const MazeModel& model, const Canva
                  {PassageSouth, at + QPoint(half, side), "south side"},
                  {PassageWest, at + QPoint(0, half), "west side"}};
     for (const auto& s : sides) {
-        // A maze that fills the canvas has its far border just beyond it.
-        if (!canvas.rect().contains(s.middle)) continue;
         const QColor found = canvas.pixelColor(s.middle);
         const bool wall = (bits & s.passage) == 0;
         if (wall != (found == kMazeWall)) return Describe(s.name, x, y, found);
@@ -60,7 +58,9 @@ std::optional<QColor> ExpectedCentre(const MazeModel& model, const CanvasCells& 
 }  // namespace
 
 CanvasCells::CanvasCells(QSize canvas, const MazeModel& model)
-    : cellSize(std::min(canvas.width() / model.mazeWidth, canvas.height() / model.mazeHeight)),
+    // The far border lies one pixel beyond the last cells and stays on the canvas.
+    : cellSize(std::min((canvas.width() - 1) / model.mazeWidth,
+                        (canvas.height() - 1) / model.mazeHeight)),
       origin(static_cast<int>((canvas.width() - cellSize * model.mazeWidth) / 2),
              static_cast<int>((canvas.height() - cellSize * model.mazeHeight) / 2)) {}
 
