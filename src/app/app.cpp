@@ -28,13 +28,22 @@ bool App::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
     } catch (const RuntimeException& failure) {
-        ReportUncaughtFailure(failure.Message());
+        EndAfterUncaughtFailure(failure.Message());
     } catch (const std::exception& failure) {
-        ReportUncaughtFailure(QString::fromLocal8Bit(failure.what()));
+        EndAfterUncaughtFailure(QString::fromLocal8Bit(failure.what()));
     }
     return false;
 }
 
-void App::ReportUncaughtFailure(const QString& message) {
+int App::Run() {
+    if (endedByFailure_) return kUncaughtFailureExitCode;
+    return exec();
+}
+
+void App::EndAfterUncaughtFailure(const QString& message) {
     DesktopServices::Current().ShowMessageBox("An unexpected error occurred: " + message);
+    endedByFailure_ = true;
+    // Leaves every running event loop, modal ones included, and keeps new
+    // ones from waiting for the user; before the loop starts, Run sees the flag.
+    QCoreApplication::exit(kUncaughtFailureExitCode);
 }

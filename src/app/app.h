@@ -28,12 +28,21 @@ class App : public QApplication {
     // The running application object, or null when none is an App.
     static App* Current();
 
-    // Delivers an event; a failure that no handler caught is reported to the
-    // user instead of ending the program.
+    // The exit status of a program ended by a failure that nothing caught.
+    static constexpr int kUncaughtFailureExitCode = 1;
+
+    // Delivers an event. A failure that no handler caught is reported to the
+    // user, then ends the program: going on could leave a maze half made.
     bool notify(QObject* receiver, QEvent* event) override;
 
+    // Runs the event loop until the application quits and returns its exit
+    // code; returns at once when a failure ended the program before the loop.
+    int Run();
+
   private:
-    static void ReportUncaughtFailure(const QString& message);
+    void EndAfterUncaughtFailure(const QString& message);
+
+    bool endedByFailure_ = false;
 
     int majorVersion_ = 0;
     int minorVersion_ = 0;

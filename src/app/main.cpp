@@ -6,5 +6,5 @@ int main(int argc, char** argv) {
     App app(argc, argv);
     EarlyStartup(app);
     MakeDefaultView();
-    return app.exec();
+    return app.Run();
 }
