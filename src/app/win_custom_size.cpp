@@ -35,6 +35,19 @@ bool DropsSizeKey(const QString& key) {
     return code != 8 && code != 127;
 }
 
+// Copy, cut, paste, select all, undo and redo edit the field as commands.
+// Other combinations, Ctrl+Alt and AltGr among them, type characters and go
+// through the filter like any other key.
+bool IsEditingShortcut(const QKeyEvent& event) {
+    static constexpr QKeySequence::StandardKey kEditingKeys[] = {
+        QKeySequence::Copy,      QKeySequence::Cut,  QKeySequence::Paste,
+        QKeySequence::SelectAll, QKeySequence::Undo, QKeySequence::Redo};
+    for (const QKeySequence::StandardKey editingKey : kEditingKeys) {
+        if (event.matches(editingKey)) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 winCustomSize::winCustomSize(QWidget* parent) : QDialog(parent) {
@@ -111,8 +124,7 @@ void winCustomSize::ShowModal(qint64 width, qint64 height) {
 bool winCustomSize::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
     const auto& key = static_cast<const QKeyEvent&>(*event);
-    // Command-key combinations are shortcuts, such as copy and paste, not typing.
-    if (key.modifiers().testFlag(Qt::ControlModifier)) return false;
+    if (IsEditingShortcut(key)) return false;
     if (watched == txtWidth_) return txtWidth_KeyDown(KeyText(key));
     if (watched == txtHeight_) return txtHeight_KeyDown(KeyText(key));
     return QDialog::eventFilter(watched, event);

@@ -231,6 +231,74 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"Escape", Qt::Key_Escape, false, "40"}),
     [](const auto& info) { return std::string(info.param.label); });
 
+// One key press: a key with modifiers, or the platform's binding of a
+// standard shortcut.
+struct Stroke {
+    Qt::Key key = Qt::Key_unknown;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+    QKeySequence::StandardKey standard = QKeySequence::UnknownKey;
+};
+
+Stroke Shortcut(QKeySequence::StandardKey standard) {
+    return {Qt::Key_unknown, Qt::NoModifier, standard};
+}
+
+void Press(QLineEdit* field, const Stroke& stroke) {
+    if (stroke.standard == QKeySequence::UnknownKey) {
+        QTest::keyClick(field, stroke.key, stroke.modifiers);
+        return;
+    }
+    const QList<QKeySequence> bindings = QKeySequence::keyBindings(stroke.standard);
+    ASSERT_FALSE(bindings.isEmpty()) << "no binding for " << stroke.standard;
+    const QKeyCombination combination = bindings.first()[0];
+    QTest::keyClick(field, combination.key(), combination.keyboardModifiers());
+}
+
+struct ChordCase {
+    const char* label;
+    std::vector<Stroke> strokes;
+    const char* expected;  // the field's text afterwards, starting from "40"
+};
+
+void PrintTo(const ChordCase& chord, std::ostream* os) {
+    *os << chord.label;
+}
+
+class SizeFieldChords : public testing::TestWithParam<ChordCase> {};
+
+TEST_P(SizeFieldChords, TypeNothingButLetEditingShortcutsThrough) {
+    const ChordCase& c = GetParam();
+    winCustomSize dialog;
+    dialog.show();
+    for (QLineEdit* field : {dialog.txtWidth(), dialog.txtHeight()}) {
+        SCOPED_TRACE(field->objectName().toStdString());
+        field->setText("40");
+        field->setCursorPosition(2);
+        for (const Stroke& stroke : c.strokes) Press(field, stroke);
+        EXPECT_EQ(field->text(), c.expected);
+    }
+}
+
+constexpr Qt::KeyboardModifiers kCtrlAlt = Qt::ControlModifier | Qt::AltModifier;
+
+INSTANTIATE_TEST_SUITE_P(
+    Chords, SizeFieldChords,
+    testing::Values(
+        ChordCase{"CtrlAltMinus", {{Qt::Key_Minus, kCtrlAlt}}, "40"},
+        ChordCase{"CtrlAltPeriod", {{Qt::Key_Period, kCtrlAlt}}, "40"},
+        ChordCase{"CtrlAltLetter", {{Qt::Key_E, kCtrlAlt}}, "40"},
+        ChordCase{"AltGrMinus", {{Qt::Key_Minus, Qt::GroupSwitchModifier}}, "40"},
+        ChordCase{"AltGrLetter", {{Qt::Key_Q, Qt::GroupSwitchModifier}}, "40"},
+        ChordCase{"ShiftLetter", {{Qt::Key_A, Qt::ShiftModifier}}, "40"},
+        ChordCase{"CtrlAltDigit", {{Qt::Key_7, kCtrlAlt}}, "407"},
+        ChordCase{"SelectAllThenDigit", {Shortcut(QKeySequence::SelectAll), {Qt::Key_7}}, "7"},
+        ChordCase{"CutAll", {Shortcut(QKeySequence::SelectAll), Shortcut(QKeySequence::Cut)}, ""},
+        ChordCase{"UndoTyping", {{Qt::Key_7}, Shortcut(QKeySequence::Undo)}, "40"},
+        ChordCase{"RedoAfterUndo",
+                  {{Qt::Key_7}, Shortcut(QKeySequence::Undo), Shortcut(QKeySequence::Redo)},
+                  "407"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
 TEST_F(WinCustomSizeTest, TabInAFieldKeepsTheFocusThere) {
     winCustomSize dialog;
     dialog.show();
