@@ -19,6 +19,7 @@
 #include "platform/custom_check_box.h"
 #include "platform/desktop_canvas.h"
 #include "platform/label_fit.h"
+#include "platform/popup_fit.h"
 #include "platform/window_look.h"
 #include "platform/window_placement.h"
 #include "render/maze_renderer.h"
@@ -97,6 +98,8 @@ void winMain::CreateControls() {
                               Qt::AlignRight | Qt::AlignVCenter, leftTop);
     popAlgorithm_ =
         AddPopup("popAlgorithm", kAlgorithmRows, kInitialAlgorithmRow, {280, 70, 150, 23});
+    // The platform's font may run wider than the rows were laid out for.
+    ShrinkFontToFitRows({popSize_, popAlgorithm_});
 
     btnGenerate_ = AddButton("btnGenerate", "Generate New Maze", kGenerateButtonGeometry, true,
                              &winMain::btnGenerate_Pressed);

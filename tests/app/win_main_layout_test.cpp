@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 
 #include "app/main_menu_bar.h"
@@ -181,6 +182,48 @@ TEST_F(MainWindowLayoutTest, PopUpsHoldTheirRows) {
     }
     EXPECT_EQ(shownSizes, sizes);
     EXPECT_EQ(shownAlgorithms, algorithms);
+}
+
+// The smallest rectangle that holds the dark pixels of a picture left of x.
+QRect DarkPixelsLeftOf(const QImage& image, int x) {
+    QRect dark;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int left = 0; left < std::min(x, image.width()); ++left) {
+            if (image.pixelColor(left, y).lightness() < 100) dark |= QRect(left, y, 1, 1);
+        }
+    }
+    return dark;
+}
+
+// Whatever the platform's font, every row reads whole in its pop-up, which
+// keeps its place and its gap to the buttons: drawn at its own width, a row
+// shows the same pixels as in a pop-up wide enough for anything. Both pop-ups
+// keep one font.
+TEST_F(MainWindowLayoutTest, EveryRowOfThePopUpsShowsWhole) {
+    harness.Open();
+    EXPECT_EQ(Window().popSize()->font(), Window().popAlgorithm()->font());
+    for (QComboBox* popup : {Window().popSize(), Window().popAlgorithm()}) {
+        SCOPED_TRACE(popup->objectName().toStdString());
+        const QRect place = popup->geometry();
+        EXPECT_EQ(place.right() + 1 + 20, 450) << "the gap to the buttons";
+        for (int row = 0; row < popup->count(); ++row) {
+            popup->setCurrentIndex(row);
+            const QImage shown = popup->grab().toImage();
+            popup->resize(place.width() * 3, place.height());
+            const QImage whole = popup->grab().toImage();
+            popup->setGeometry(place);
+
+            const QRect text = DarkPixelsLeftOf(whole, place.width() * 2);
+            ASSERT_FALSE(text.isEmpty());
+            int differing = 0;
+            for (int y = text.top(); y <= text.bottom(); ++y) {
+                for (int x = text.left(); x <= text.right(); ++x) {
+                    differing += shown.pixelColor(x, y) == whole.pixelColor(x, y) ? 0 : 1;
+                }
+            }
+            EXPECT_EQ(differing, 0) << popup->currentText().toStdString();
+        }
+    }
 }
 
 // --- Menu items ------------------------------------------------------------------------
