@@ -10,20 +10,47 @@ RuntimeException WriteFailure(const QString& path, const QString& reason) {
     return RuntimeException(QStringLiteral("Could not write \"%1\": %2").arg(path, reason));
 }
 
+// A write the system cuts short (a full disk takes part of it) comes back
+// short with no reason, and an encoder that sees it gives up with none of its
+// own ("Unknown error"). Writing the rest at once asks the system again, and
+// its refusal carries the reason ("No space left on device") onto the file.
+class WholeWriteSaveFile : public QSaveFile {
+  public:
+    using QSaveFile::QSaveFile;
+
+  protected:
+    qint64 writeData(const char* data, qint64 length) override {
+        qint64 written = 0;
+        while (written < length) {
+            const qint64 count = QSaveFile::writeData(data + written, length - written);
+            if (count <= 0) return written > 0 ? written : count;
+            written += count;
+        }
+        return written;
+    }
+};
+
 }  // namespace
 
 void WriteFileAtomically(const QString& path, const std::function<void(QIODevice&)>& write) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) throw WriteFailure(path, file.errorString());
+    WholeWriteSaveFile file(path);
+    // Unbuffered, so that each write reaches the system at once and a
+    // shortfall is met, and named, while it is being written.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        throw WriteFailure(path, file.errorString());
+    }
     try {
         write(file);
     } catch (...) {
+        // The file's own failure is the cause of the writer's.
+        const bool fileFailed = file.error() != QFileDevice::NoError;
+        const QString reason = file.errorString();
         file.cancelWriting();
+        if (fileFailed) throw WriteFailure(path, reason);
         throw;
     }
-    // A write cut short by a full disk can pass commit() unnoticed: the
-    // buffered tail is flushed there and its shortfall not reported. So the
-    // buffer is flushed here and what reached the disk counted.
+    // A write cut short by a full disk can pass commit() unnoticed, so what
+    // reached the disk is counted before the file replaces the old one.
     if (!file.flush() || file.size() != file.pos()) {
         const QString reason = file.error() != QFileDevice::NoError
                                    ? file.errorString()

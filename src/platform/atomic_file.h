@@ -12,5 +12,7 @@ class QIODevice;
 // leaves a file that stood at the path as it was.
 //
 // `write` fills the device; it reports a failure by raising RuntimeException.
+// When the file itself refused a write, its reason (a full disk, say) is
+// raised instead, as that is why the writer failed.
 void WriteFileAtomically(const QString& path, const std::function<void(QIODevice&)>& write);
 void WriteFileAtomically(const QString& path, const QByteArray& bytes);

@@ -4,11 +4,24 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
+#include <functional>
 
 #include "platform/runtime_exception.h"
 #include "support/file_size_limit.h"
 
 namespace {
+
+// The message of the RuntimeException the call raises; empty if it raises none.
+QString FailureOf(const std::function<void()>& call) {
+    try {
+        call();
+    } catch (const RuntimeException& failure) {
+        return failure.Message();
+    }
+    return {};
+}
 
 QByteArray ReadAll(const QString& path) {
     QFile file(path);
@@ -53,34 +66,70 @@ TEST_F(AtomicFileTest, AFolderThatIsAFileRaisesANamedFailureAndWritesNothing) {
 
 TEST_F(AtomicFileTest, AFailingWriterLeavesTheOldFileAndNoTemporary) {
     PutOldFile();
-    EXPECT_THROW(WriteFileAtomically(PathOf("maze.bin"),
-                                     [](QIODevice& device) {
-                                         device.write("half of it");
-                                         throw RuntimeException("encoder gave up");
-                                     }),
-                 RuntimeException);
+    const QString message = FailureOf([&] {
+        WriteFileAtomically(PathOf("maze.bin"), [](QIODevice& device) {
+            device.write("half of it");
+            throw RuntimeException("encoder gave up");
+        });
+    });
+    EXPECT_EQ(message.toStdString(), "encoder gave up")
+        << "the disk was fine, so the writer's reason stands";
     EXPECT_EQ(ReadAll(PathOf("maze.bin")), "old contents");
     EXPECT_EQ(Entries(), QStringList{"maze.bin"});
 }
 
-TEST_F(AtomicFileTest, RunningOutOfRoomPartWayLeavesTheOldFileAndNoTemporary) {
-    // Small files sit in the write buffer until the end, large ones go out
-    // at once; both must notice the shortfall.
+// Writes like the picture encoders: piece by piece, giving up with no reason
+// of its own at the first piece that does not go out whole.
+void WriteInPieces(QIODevice& device, const QByteArray& bytes) {
+    for (qsizetype at = 0; at < bytes.size(); at += 4096) {
+        const QByteArray piece = bytes.mid(at, 4096);
+        if (device.write(piece) != piece.size()) throw RuntimeException("Unknown error");
+    }
+}
+
+TEST_F(AtomicFileTest, RunningOutOfRoomLeavesTheOldFileAndNamesTheSystemsReason) {
+    // No room at all, or room for part of a small or a large file; written
+    // whole or piece by piece. The system refuses the write part way, as a
+    // full disk does, and its reason must reach the message.
     const struct {
         std::uint64_t room;
         qsizetype size;
-    } cases[] = {{512, 2000}, {4096, 100000}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.size);
-        PutOldFile();
-        {
-            const ScopedFileSizeLimit limit(c.room);
-            EXPECT_THROW(WriteFileAtomically(PathOf("maze.bin"), QByteArray(c.size, 'x')),
-                         RuntimeException);
+    } cases[] = {{0, 2000}, {512, 2000}, {4096, 100000}, {20000, 100000}};
+    const QString path = PathOf("maze.bin");
+    const QString expected = QString("Could not write \"%1\": %2")
+                                 .arg(path, QString::fromLocal8Bit(std::strerror(EFBIG)));
+    for (const bool inPieces : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << (inPieces ? "in pieces, " : "whole, ") << c.size
+                                            << " bytes into " << c.room);
+            PutOldFile();
+            const QByteArray bytes(c.size, 'x');
+            QString message;
+            {
+                const ScopedFileSizeLimit limit(c.room);
+                message = FailureOf([&] {
+                    if (inPieces) {
+                        WriteFileAtomically(
+                            path, [&](QIODevice& device) { WriteInPieces(device, bytes); });
+                    } else {
+                        WriteFileAtomically(path, bytes);
+                    }
+                });
+            }
+            EXPECT_EQ(message.toStdString(), expected.toStdString());
+            EXPECT_EQ(ReadAll(path), "old contents");
+            EXPECT_EQ(Entries(), QStringList{"maze.bin"});
         }
-        EXPECT_EQ(ReadAll(PathOf("maze.bin")), "old contents");
-        EXPECT_EQ(Entries(), QStringList{"maze.bin"});
     }
+}
+
+TEST_F(AtomicFileTest, WritingInPiecesKeepsEveryByteInOrder) {
+    QByteArray bytes;
+    for (int i = 0; i < 50000; ++i) bytes.append(static_cast<char>(i * 7 % 251));
+    WriteFileAtomically(PathOf("maze.bin"),
+                        [&](QIODevice& device) { WriteInPieces(device, bytes); });
+    EXPECT_EQ(ReadAll(PathOf("maze.bin")), bytes);
+    EXPECT_EQ(Entries(), QStringList{"maze.bin"});
 }
 
 }  // namespace

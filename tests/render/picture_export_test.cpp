@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QImageWriter>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
 
 #include "support/fake_output_host.h"
 #include "support/file_size_limit.h"
@@ -164,19 +166,30 @@ TEST_P(PictureExportTest, APathThatCannotBeWrittenReportsOnTheStatusLineThenInAM
     EXPECT_EQ(FilesWritten(), QStringList{"not-a-folder"});
 }
 
-TEST_P(PictureExportTest, AWriteThatRunsOutOfRoomLeavesTheExistingFileAsItWas) {
-    PutOldFile();
-    services_->QueueSaveFileAnswer(ChosenPath());
-    AnswerNextTitleDialog(TitleDialogAnswer::Ok());
-    {
-        const ScopedFileSizeLimit limit(2048);
-        Save();
+TEST_P(PictureExportTest, AWriteThatRunsOutOfRoomKeepsTheExistingFileAndSaysWhy) {
+    // Refused from the first byte, and part way through the picture, as a
+    // full disk refuses; the system's reason must reach the user.
+    const QString expected =
+        QString("Error saving %1: Could not write \"%2\": %3")
+            .arg(GetParam().formatName, ChosenPath(), QString::fromLocal8Bit(std::strerror(EFBIG)));
+    const QString failed = QString("Maze save as %1 failed!").arg(GetParam().formatName);
+    const std::uint64_t rooms[] = {0, 2048, 10000};
+    for (int tried = 1; const std::uint64_t room : rooms) {
+        SCOPED_TRACE(room);
+        PutOldFile();
+        services_->QueueSaveFileAnswer(ChosenPath());
+        AnswerNextTitleDialog(TitleDialogAnswer::Ok());
+        {
+            const ScopedFileSizeLimit limit(room);
+            Save();
+        }
+        EXPECT_EQ(ReadChosenFile(), "the picture saved last week");
+        EXPECT_EQ(FilesWritten(), QStringList{GetParam().suggestedName});
+        ASSERT_EQ(services_->Messages().size(), tried);
+        EXPECT_EQ(services_->Messages().last().toStdString(), expected.toStdString());
+        EXPECT_EQ(host_.StatusHistory(), QStringList(tried, failed));
+        ++tried;
     }
-    EXPECT_EQ(ReadChosenFile(), "the picture saved last week");
-    EXPECT_EQ(FilesWritten(), QStringList{GetParam().suggestedName});
-    EXPECT_EQ(host_.StatusHistory(),
-              QStringList{QString("Maze save as %1 failed!").arg(GetParam().formatName)});
-    EXPECT_EQ(services_->Messages().size(), 1);
 }
 
 TEST_P(PictureExportTest, AnEmptyMazeShowsNothing) {
