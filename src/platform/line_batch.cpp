@@ -3,6 +3,8 @@
 #include <bit>
 #include <cmath>
 
+#include "platform/whole_pixels.h"
+
 namespace {
 
 // Lines are handed out in parts of this many, which keeps the memory that a
@@ -54,12 +56,6 @@ void TakeRunsOfUnits(std::vector<std::uint64_t>& units, Output output) {
         units[word] &= ~std::uint64_t{0} << (end % 64);
     }
     units.clear();
-}
-
-bool IsWholeInt(double value) {
-    constexpr double kLargestInt = 1 << 30;
-    return value > -kLargestInt && value < kLargestInt &&
-           value == static_cast<double>(static_cast<int>(value));
 }
 
 }  // namespace
@@ -160,9 +156,9 @@ void LineBatch::TakeMerged(const LineTaker& take, const RectTaker& takeWhole) {
     for (std::size_t i = 0; i < gridLineCount_; ++i) {
         GridLine& line = gridLines_[i];
         const double c = line.coordinate;
-        const bool wholeLine = IsWholeInt(c);
+        const bool wholeLine = IsWholePixel(c);
         JoinGridLine(line, [&](double low, double high, bool whole) {
-            if (!(whole || (wholeLine && IsWholeInt(low) && IsWholeInt(high)))) {
+            if (!(whole || (wholeLine && IsWholePixel(low) && IsWholePixel(high)))) {
                 part_.push_back(line.vertical ? QLineF(c, low, c, high) : QLineF(low, c, high, c));
                 return;
             }

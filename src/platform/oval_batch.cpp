@@ -1,10 +1,11 @@
 #include "platform/oval_batch.h"
 
 #include <QImage>
-#include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
 #include <span>
+
+#include "platform/whole_pixels.h"
 
 namespace {
 
@@ -16,27 +17,16 @@ constexpr std::size_t kSizesKept = 32;
 // Room around a sample oval for pixels just outside its rectangle.
 constexpr int kMargin = 2;
 
-bool IsWhole(double value) {
-    constexpr double kLargestPixel = 1 << 30;
-    return value > -kLargestPixel && value < kLargestPixel &&
-           value == static_cast<double>(static_cast<int>(value));
-}
-
 bool IsWholePixelRect(const QRectF& oval) {
-    return IsWhole(oval.x()) && IsWhole(oval.y()) && IsWhole(oval.width()) &&
-           IsWhole(oval.height()) && oval.width() <= kLargestRowsSize &&
+    return IsWholePixel(oval.x()) && IsWholePixel(oval.y()) && IsWholePixel(oval.width()) &&
+           IsWholePixel(oval.height()) && oval.width() <= kLargestRowsSize &&
            oval.height() <= kLargestRowsSize;
 }
 
 // Moving a whole-pixel oval by whole pixels moves the pixels its fill
 // covers by as much, as long as nothing scales or antialiases them.
 bool FillsOvalsAsPixelRows(const QPainter& painter) {
-    const QTransform transform = painter.combinedTransform();
-    return painter.paintEngine()->type() == QPaintEngine::Raster &&
-           !painter.testRenderHint(QPainter::Antialiasing) &&
-           painter.device()->devicePixelRatio() == 1 &&
-           transform.type() <= QTransform::TxTranslate && IsWhole(transform.dx()) &&
-           IsWhole(transform.dy());
+    return PaintsOnWholePixels(painter) && !painter.testRenderHint(QPainter::Antialiasing);
 }
 
 // A circle on a PDF page is a round-capped point as wide as the circle;

@@ -3,23 +3,14 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPaintDevice>
-#include <QPaintEngine>
-#include <QTextLayout>
-#include <QTextOption>
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "platform/runtime_exception.h"
+#include "platform/whole_pixels.h"
 
 namespace {
-
-constexpr double kLargestPixel = 1 << 30;
-
-bool IsWhole(double value) {
-    return value > -kLargestPixel && value < kLargestPixel &&
-           value == static_cast<double>(static_cast<int>(value));
-}
 
 // On a raster device with no scaling and a whole-pixel origin, the one-pixel
 // square-capped pen draws a horizontal or vertical line between whole
@@ -27,12 +18,7 @@ bool IsWhole(double value) {
 // included. Filling those rectangles costs a third of drawing the lines.
 bool FillsLinesAsPixelRows(const QPainter& painter) {
     const QPen pen = painter.pen();
-    const QTransform transform = painter.combinedTransform();
-    return painter.paintEngine()->type() == QPaintEngine::Raster &&
-           pen.capStyle() == Qt::SquareCap && pen.widthF() <= 1 &&
-           painter.device()->devicePixelRatio() == 1 &&
-           transform.type() <= QTransform::TxTranslate && IsWhole(transform.dx()) &&
-           IsWhole(transform.dy());
+    return PaintsOnWholePixels(painter) && pen.capStyle() == Qt::SquareCap && pen.widthF() <= 1;
 }
 
 }  // namespace
@@ -152,32 +138,11 @@ double PainterGraphics::TextWidth(const QString& text) const {
     return QFontMetricsF(Font(), painter_.device()).horizontalAdvance(text);
 }
 
-void PainterGraphics::DrawText(const QString& text, double x, double y, double wrapWidth,
+void PainterGraphics::DrawText(const QString& text, double x, double y, double /*wrapWidth*/,
                                bool /*condense*/) {
     Flush();
-    if (wrapWidth > 0) {
-        DrawWrapped(text, x, y, wrapWidth);
-        return;
-    }
     painter_.setFont(Font());
     painter_.drawText(QPointF(x, y), text);
-}
-
-void PainterGraphics::DrawWrapped(const QString& text, double x, double y, double wrapWidth) {
-    QTextLayout layout(text, Font(), painter_.device());
-    QTextOption option;
-    option.setWrapMode(QTextOption::WordWrap);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    double top = 0;
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(wrapWidth);
-        line.setPosition(QPointF(0, top));
-        top += line.height();
-    }
-    layout.endLayout();
-    if (layout.lineCount() == 0) return;
-    layout.draw(&painter_, QPointF(x, y - layout.lineAt(0).ascent()));
 }
 
 void PainterGraphics::Translate(double dx, double dy) {

@@ -52,8 +52,8 @@ class PainterGraphics : public Graphics {
     void FillOval(double x, double y, double width, double height) override;
 
     double TextWidth(const QString& text) const override;
-    // Wrapped lines follow downward from the first one's baseline. Nothing here
-    // condenses text, so the flag changes nothing.
+    // One line: no page of the program wraps or condenses its text, so the
+    // wrap width and the flag change nothing.
     void DrawText(const QString& text, double x, double y, double wrapWidth,
                   bool condense) override;
 
@@ -75,7 +75,6 @@ class PainterGraphics : public Graphics {
     bool CanGatherOvals() const;
     void RestorePen();
     bool CanJoinLines() const;
-    void DrawWrapped(const QString& text, double x, double y, double wrapWidth);
 
     std::optional<QPainter> ownPainter_;
     QPainter& painter_;

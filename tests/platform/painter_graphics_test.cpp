@@ -285,38 +285,26 @@ TEST(PainterGraphics, MeasuresTextInTheCurrentFontOnItsDevice) {
     }
 }
 
-QImage DrawnText(const QString& text, double wrapWidth) {
+QImage DrawnText(const QString& text) {
     return Draw(300, 200, [&](PainterGraphics& g) {
         g.SetFontName("Arial");
         g.SetFontSize(28);
         g.SetDrawingColor(QColor(255, 0, 0));
-        g.DrawText(text, 20, 60, wrapWidth, false);
+        g.DrawText(text, 20, 60, 0, false);
     });
 }
 
 TEST(PainterGraphics, DrawsTextAboveItsBaselineInTheDrawingColour) {
-    const QRect capitals = InkBounds(DrawnText("HIEF", 0));
+    const QRect capitals = InkBounds(DrawnText("HIEF"));
     EXPECT_EQ(capitals.bottom(), 59);
     EXPECT_NEAR(capitals.top(), 60 - 0.69 * 28, 1.5);
     EXPECT_NEAR(capitals.left(), 20, 3);
 
     // Only descenders go below the baseline.
-    const QRect descenders = InkBounds(DrawnText("gjpq", 0));
+    const QRect descenders = InkBounds(DrawnText("gjpq"));
     EXPECT_GT(descenders.bottom(), 62);
     EXPECT_LT(descenders.top(), 50);
-    EXPECT_GT(CountPixels(DrawnText("HIEF", 0), QColor(255, 0, 0)), 50);
-}
-
-TEST(PainterGraphics, WrapsWordsWithinTheWrapWidthDownwardFromTheBaseline) {
-    const QString text = "HHH HHH HHH";
-    const QRect oneLine = InkBounds(DrawnText(text, 0));
-    const QRect wide = InkBounds(DrawnText(text, 280));
-    const QRect wrapped = InkBounds(DrawnText(text, 80));
-    EXPECT_EQ(wide, oneLine);
-    EXPECT_EQ(wrapped.top(), oneLine.top());
-    EXPECT_LE(wrapped.right(), 20 + 80);
-    // Three lines of about 32 units each.
-    EXPECT_NEAR(wrapped.bottom(), 59 + 2 * 32, 4);
+    EXPECT_GT(CountPixels(DrawnText("HIEF"), QColor(255, 0, 0)), 50);
 }
 
 TEST(PainterGraphics, WritesAPdfPage) {
