@@ -50,9 +50,9 @@ bool IsEditingShortcut(const QKeyEvent& event) {
 
 }  // namespace
 
-winCustomSize::winCustomSize(QWidget* parent) : QDialog(parent) {
-    // Wide enough for the note and both buttons, and never resized.
-    ApplyDialogWindowSettings(*this, "Vek Maze - Custom Maze Size", QSize(452, 200));
+// Wide enough for the note and both buttons, and never resized.
+winCustomSize::winCustomSize(QWidget* parent)
+    : ModalDialog("Vek Maze - Custom Maze Size", QSize(452, 200), parent) {
     CreateControls();
 }
 
@@ -71,8 +71,8 @@ void winCustomSize::CreateControls() {
     lblInfo_->setWordWrap(true);
     SetPaletteColor(*lblInfo_, QPalette::WindowText, QColor(255, 0, 0));
 
-    btnOK_ = AddButton("btnOK", "OK", 282);
-    btnCancel_ = AddButton("btnCancel", "Cancel", 362);
+    btnOK_ = AddButton("btnOK", "OK", {282, 148});
+    btnCancel_ = AddButton("btnCancel", "Cancel", {362, 148});
     connect(btnOK_, &DesktopCustomButton::Pressed, this, &winCustomSize::btnOK_Pressed);
     connect(btnCancel_, &DesktopCustomButton::Pressed, this, &winCustomSize::btnCancel_Pressed);
     // The buttons are the dialog's only tab stops.
@@ -104,14 +104,6 @@ QLineEdit* winCustomSize::AddSizeField(const QString& name, int top) {
     return field;
 }
 
-DesktopCustomButton* winCustomSize::AddButton(const QString& name, const QString& caption,
-                                              int left) {
-    auto* const button = new DesktopCustomButton(caption, CustomButtonStyle::Dialog(), this);
-    button->setObjectName(name);
-    button->setGeometry(left, 148, 70, 32);
-    return button;
-}
-
 void winCustomSize::ShowModal(qint64 width, qint64 height) {
     txtWidth_->setText(QString::number(width));
     txtHeight_->setText(QString::number(height));
@@ -128,12 +120,6 @@ bool winCustomSize::eventFilter(QObject* watched, QEvent* event) {
     if (watched == txtWidth_) return txtWidth_KeyDown(KeyText(key));
     if (watched == txtHeight_) return txtHeight_KeyDown(KeyText(key));
     return QDialog::eventFilter(watched, event);
-}
-
-void winCustomSize::keyPressEvent(QKeyEvent* event) {
-    // The dialog binds no key to OK or Cancel: skip QDialog's Return and
-    // Escape handling.
-    QWidget::keyPressEvent(event);
 }
 
 bool winCustomSize::txtWidth_KeyDown(const QString& key) {

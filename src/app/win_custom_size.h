@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QDialog>
 #include <QString>
+
+#include "platform/modal_dialog.h"
 
 class DesktopCustomButton;
 class QLabel;
@@ -10,7 +11,7 @@ class QLineEdit;
 // The modal dialog that asks for a maze width and height of 5 to 200 cells.
 // Create one per use, call ShowModal with the current size, then read
 // Cancelled and, when it is false, CustomWidth and CustomHeight.
-class winCustomSize : public QDialog {
+class winCustomSize : public ModalDialog {
     Q_OBJECT
 
   public:
@@ -36,13 +37,11 @@ class winCustomSize : public QDialog {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void CreateControls();
     QLabel* AddSizeLabel(const QString& name, const QString& text, int top);
     QLineEdit* AddSizeField(const QString& name, int top);
-    DesktopCustomButton* AddButton(const QString& name, const QString& caption, int left);
 
     // Key filters of the two fields: true drops the key.
     bool txtWidth_KeyDown(const QString& key);

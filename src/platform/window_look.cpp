@@ -1,6 +1,5 @@
 #include "platform/window_look.h"
 
-#include <QDialog>
 #include <QWidget>
 
 void SetPaletteColor(QWidget& widget, QPalette::ColorRole role, const QColor& color) {
@@ -12,12 +11,4 @@ void SetPaletteColor(QWidget& widget, QPalette::ColorRole role, const QColor& co
 void SetBackgroundColor(QWidget& widget, const QColor& color) {
     SetPaletteColor(widget, QPalette::Window, color);
     widget.setAutoFillBackground(true);
-}
-
-void ApplyDialogWindowSettings(QDialog& dialog, const QString& title, QSize size) {
-    dialog.setWindowTitle(title);
-    dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint);
-    dialog.setFixedSize(size);
-    SetBackgroundColor(dialog, kPaleYellowBackground);
 }

@@ -2,10 +2,7 @@
 
 #include <QColor>
 #include <QPalette>
-#include <QSize>
-#include <QString>
 
-class QDialog;
 class QWidget;
 
 // The pale yellow of the main window and of both dialogs.
@@ -16,7 +13,3 @@ void SetPaletteColor(QWidget& widget, QPalette::ColorRole role, const QColor& co
 
 // Fills the widget's background with a colour of its own.
 void SetBackgroundColor(QWidget& widget, const QColor& color);
-
-// A modal dialog of a fixed size with a title bar and a close box, and no
-// minimise or maximise buttons, on the pale-yellow background.
-void ApplyDialogWindowSettings(QDialog& dialog, const QString& title, QSize size);

@@ -7,8 +7,7 @@
 #include "platform/custom_button.h"
 #include "platform/window_look.h"
 
-winTitle::winTitle() : QDialog(nullptr) {
-    ApplyDialogWindowSettings(*this, "Vek Maze - Enter Title", QSize(392, 143));
+winTitle::winTitle() : ModalDialog("Vek Maze - Enter Title", QSize(392, 143)) {
     CreateControls();
 }
 
@@ -28,19 +27,12 @@ void winTitle::CreateControls() {
     SetPaletteColor(*txtTitle_, QPalette::Base, Qt::white);
     SetPaletteColor(*txtTitle_, QPalette::Text, Qt::black);
 
-    btnOK_ = AddButton("btnOK", "OK", 222);
-    btnCancel_ = AddButton("btnCancel", "Cancel", 302);
+    btnOK_ = AddButton("btnOK", "OK", {222, 91});
+    btnCancel_ = AddButton("btnCancel", "Cancel", {302, 91});
     connect(btnOK_, &DesktopCustomButton::Pressed, this, &winTitle::btnOK_Pressed);
     connect(btnCancel_, &DesktopCustomButton::Pressed, this, &winTitle::btnCancel_Pressed);
     // The buttons are the dialog's only tab stops.
     setTabOrder(btnOK_, btnCancel_);
-}
-
-DesktopCustomButton* winTitle::AddButton(const QString& name, const QString& caption, int left) {
-    auto* const button = new DesktopCustomButton(caption, CustomButtonStyle::Dialog(), this);
-    button->setObjectName(name);
-    button->setGeometry(left, 91, 70, 32);
-    return button;
 }
 
 void winTitle::ShowModal(const QString& title) {
@@ -49,12 +41,6 @@ void winTitle::ShowModal(const QString& title) {
     // The field is no tab stop, so typing would otherwise find no field.
     txtTitle_->setFocus();
     exec();
-}
-
-void winTitle::keyPressEvent(QKeyEvent* event) {
-    // The dialog binds no key to OK or Cancel: skip QDialog's Return and
-    // Escape handling.
-    QWidget::keyPressEvent(event);
 }
 
 void winTitle::btnOK_Pressed() {

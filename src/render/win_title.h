@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QDialog>
 #include <QString>
+
+#include "platform/modal_dialog.h"
 
 class DesktopCustomButton;
 class QLabel;
@@ -10,7 +11,7 @@ class QLineEdit;
 // The modal dialog that asks for the title of one output. Create one per
 // use, call ShowModal with the title to offer, then read Cancelled and, when
 // it is false, customTitle.
-class winTitle : public QDialog {
+class winTitle : public ModalDialog {
     Q_OBJECT
 
   public:
@@ -30,12 +31,8 @@ class winTitle : public QDialog {
     DesktopCustomButton* btnOK() const { return btnOK_; }
     DesktopCustomButton* btnCancel() const { return btnCancel_; }
 
-  protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
   private:
     void CreateControls();
-    DesktopCustomButton* AddButton(const QString& name, const QString& caption, int left);
     void btnOK_Pressed();
     void btnCancel_Pressed();
 

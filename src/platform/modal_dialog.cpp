@@ -1,0 +1,24 @@
+#include "platform/modal_dialog.h"
+
+#include "platform/custom_button.h"
+#include "platform/window_look.h"
+
+ModalDialog::ModalDialog(const QString& title, QSize size, QWidget* parent) : QDialog(parent) {
+    setWindowTitle(title);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(size);
+    SetBackgroundColor(*this, kPaleYellowBackground);
+}
+
+DesktopCustomButton* ModalDialog::AddButton(const QString& name, const QString& caption,
+                                            QPoint at) {
+    auto* const button = new DesktopCustomButton(caption, CustomButtonStyle::Dialog(), this);
+    button->setObjectName(name);
+    button->setGeometry(QRect(at, QSize(70, 32)));
+    return button;
+}
+
+void ModalDialog::keyPressEvent(QKeyEvent* event) {
+    QWidget::keyPressEvent(event);
+}
