@@ -3,14 +3,30 @@
 #include <limits>
 #include <stdexcept>
 
+namespace {
+
+bool HasAtLeastOneCell(const MazeModel& model) {
+    return model.mazeWidth >= 1 && model.mazeHeight >= 1;
+}
+
+// Needs both sides at least 1.
+bool CellCountFits(const MazeModel& model) {
+    return model.mazeWidth <= std::numeric_limits<std::int64_t>::max() / model.mazeHeight;
+}
+
+}  // namespace
+
 std::int64_t GridCellCount(const MazeModel& model) {
-    const std::int64_t width = model.mazeWidth;
-    const std::int64_t height = model.mazeHeight;
-    if (width < 1 || height < 1) {
+    if (!HasAtLeastOneCell(model)) {
         throw std::invalid_argument("maze size must be at least 1 x 1");
     }
-    if (width > std::numeric_limits<std::int64_t>::max() / height) {
+    if (!CellCountFits(model)) {
         throw std::invalid_argument("maze size is too large");
     }
-    return width * height;
+    return model.mazeWidth * model.mazeHeight;
+}
+
+bool HoldsEveryCell(const MazeModel& model) {
+    return HasAtLeastOneCell(model) && CellCountFits(model) &&
+           std::ssize(model.maze) == model.mazeWidth * model.mazeHeight;
 }

@@ -45,3 +45,7 @@ inline bool IsInsideGrid(const MazeModel& model, std::int64_t x, std::int64_t y)
 // below 1 or the product does not fit: such a grid has no start cell to work
 // from, and indexing it would run off the arrays.
 std::int64_t GridCellCount(const MazeModel& model);
+
+// Whether `maze` holds every cell of a grid of at least 1 x 1, which is what
+// reading cells by position or dividing by the size needs. Never throws.
+bool HoldsEveryCell(const MazeModel& model);

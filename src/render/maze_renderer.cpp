@@ -3,6 +3,7 @@
 #include <QColor>
 #include <algorithm>
 
+#include "maze/maze_grid.h"
 #include "platform/graphics.h"
 
 namespace {
@@ -39,12 +40,6 @@ Int Truncated(double value) {
 
 double Real(Int value) {
     return static_cast<double>(value);
-}
-
-// Anything else would read outside `maze`, or divide by zero.
-bool HoldsEveryCell(const MazeModel& m) {
-    return !m.maze.empty() && m.mazeWidth > 0 && m.mazeHeight > 0 &&
-           static_cast<Int>(m.maze.size()) == m.mazeWidth * m.mazeHeight;
 }
 
 void DrawWalls(Graphics& g, const MazeModel& m, const MazeLayout& at) {

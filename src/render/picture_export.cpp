@@ -1,5 +1,6 @@
 #include "render/picture_export.h"
 
+#include "maze/maze_grid.h"
 #include "platform/desktop_services.h"
 #include "platform/painter_graphics.h"
 #include "platform/runtime_exception.h"
@@ -12,14 +13,14 @@
 #include "render/win_title.h"
 
 void DrawMazePicture(Graphics& g, const MazeOutputHost& host, const QString& title) {
-    if (!HasMaze(host.Model())) return;
+    if (!HoldsEveryCell(host.Model())) return;
     g.SetDrawingColor(Qt::white);
     g.FillRectangle(0, 0, kPictureWidth, kPictureHeight);
     DrawTitledMazePage(g, kPictureLayout, host, title, DrawMazeForPDF);
 }
 
 std::optional<QImage> RenderMazePicture(const MazeOutputHost& host, const QString& title) {
-    if (!HasMaze(host.Model())) return std::nullopt;
+    if (!HoldsEveryCell(host.Model())) return std::nullopt;
     QImage picture(kPictureWidth, kPictureHeight, QImage::Format_RGB32);
     if (picture.isNull())
         throw RuntimeException(QStringLiteral("Not enough memory for the picture."));
@@ -40,7 +41,7 @@ bool WriteMazePicture(const MazeOutputHost& host, const QString& title, const QS
 
 void SaveMazeAsImage(MazeOutputHost& host, PictureFormat format, const FileType& fileType,
                      const QString& extension, const QString& formatName, std::int64_t quality) {
-    if (!HasMaze(host.Model())) return;
+    if (!HoldsEveryCell(host.Model())) return;
     DesktopServices& desktop = DesktopServices::Current();
     if (!IsExportFormatSupported(format)) {
         desktop.ShowMessageBox(QStringLiteral("This system does not support exporting ") +

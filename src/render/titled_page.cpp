@@ -1,5 +1,6 @@
 #include "render/titled_page.h"
 
+#include "maze/maze_grid.h"
 #include "platform/graphics.h"
 #include "render/maze_output_host.h"
 #include "render/maze_titles.h"
@@ -25,7 +26,7 @@ void DrawMazeInBox(Graphics& g, const TitledPageLayout& layout, const MazeOutput
                    FixedSizeMazeDrawer drawMaze) {
     const MazeModel& model = host.Model();
     // An empty maze draws nothing; its size must not be divided by.
-    if (!HasMaze(model)) return;
+    if (!HoldsEveryCell(model)) return;
     const MazePlacement place = FitMazeInBox(layout.mazeBox, model.mazeWidth, model.mazeHeight);
     g.Translate(place.left, place.top);
     drawMaze(g, model, host.ShowSolution(), place.cellSize);
@@ -44,8 +45,4 @@ void DrawTitledMazePage(Graphics& g, const TitledPageLayout& layout, const MazeO
     DrawTitle(g, layout, title);
     DrawMazeInBox(g, layout, host, drawMaze);
     DrawCaption(g, layout, host);
-}
-
-bool HasMaze(const MazeModel& model) {
-    return !model.maze.empty() && model.mazeWidth > 0 && model.mazeHeight > 0;
 }

@@ -18,6 +18,3 @@ using FixedSizeMazeDrawer = void (*)(Graphics& g, const MazeModel& model, bool s
 // caption that names the maze. Nothing else on the page is painted.
 void DrawTitledMazePage(Graphics& g, const TitledPageLayout& layout, const MazeOutputHost& host,
                         const QString& title, FixedSizeMazeDrawer drawMaze);
-
-// Whether the model holds a maze that can be laid out.
-bool HasMaze(const MazeModel& model);
