@@ -4,6 +4,8 @@
 #include <cassert>
 #include <cstdint>
 
+#include "maze/wide_multiply.h"
+
 // xoshiro256** with an exactly uniform bounded draw. Small, fast and
 // statistically sound: the per-draw path stays inline because the
 // Aldous-Broder walk makes millions of draws per maze.
@@ -33,13 +35,15 @@ class Xoshiro256StarStar {
     }
 
     // A value in [0, bound), bound > 0. Lemire's multiply-shift with rejection
-    // of the few low products that would make some results more likely.
+    // of the few low products that would make some results more likely. The
+    // multiply can be named so that either build of it can be checked.
+    template <WideProduct (*Multiply)(std::uint64_t, std::uint64_t) = WideMultiply>
     std::uint64_t Below(std::uint64_t bound) {
-        Product product = MultiplyFull(Next(), bound);
+        WideProduct product = Multiply(Next(), bound);
         if (product.low < bound) {
             const std::uint64_t threshold = (0 - bound) % bound;
             while (product.low < threshold) {
-                product = MultiplyFull(Next(), bound);
+                product = Multiply(Next(), bound);
             }
         }
         return product.high;
@@ -57,18 +61,8 @@ class Xoshiro256StarStar {
     }
 
   private:
-    struct Product {
-        std::uint64_t high;
-        std::uint64_t low;
-    };
-
     static std::uint64_t RotateLeft(std::uint64_t value, int bits) {
         return (value << bits) | (value >> (64 - bits));
-    }
-
-    static Product MultiplyFull(std::uint64_t a, std::uint64_t b) {
-        const unsigned __int128 full = static_cast<unsigned __int128>(a) * b;
-        return {static_cast<std::uint64_t>(full >> 64), static_cast<std::uint64_t>(full)};
     }
 
     State state_;
