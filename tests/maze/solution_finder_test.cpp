@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "maze/maze_checks.h"
+#include "maze/recursive_backtracker.h"
 #include "maze/solution_finder.h"
+#include "maze/test_random.h"
 
 namespace {
 
@@ -35,6 +37,20 @@ TEST_P(SolverTest, MarksExactlyThePathCells) {
     GenerateSolution(model);
     EXPECT_EQ(model.solution.size(), test.cells.size());
     EXPECT_EQ(SolutionCells(model), test.path);
+}
+
+// Scratch left by a search over a larger, wide-open grid, then by the same
+// maze, changes nothing in what is marked.
+TEST_P(SolverTest, KeptScratchMarksTheSameCells) {
+    const SolverCase& test = GetParam();
+    SolutionScratch scratch;
+    MazeModel open = ModelOfSize(9, 9, std::vector<std::int64_t>(81, N | E | S | W));
+    GenerateSolution(open, scratch);
+    MazeModel model = ModelOfSize(test.width, test.height, test.cells);
+    for (int search = 0; search < 2; ++search) {
+        GenerateSolution(model, scratch);
+        EXPECT_EQ(SolutionCells(model), test.path) << "search " << search;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -95,6 +111,50 @@ TEST(GenerateSolution, TakesTheNewSizeAndKeepsNothingOfTheOld) {
     model.solution = {false, false, false, true, true, true};
     GenerateSolution(model);
     EXPECT_EQ(model.solution, std::vector<bool>(3, true));
+}
+
+// A backtracker maze from a fixed seed, optionally with every passage into
+// the end cell closed, so that the search ends without reaching it.
+MazeModel SeededMaze(std::int64_t width, std::int64_t height, bool endWalledOff) {
+    SeededRandom source(static_cast<std::uint64_t>(width * 1000 + height));
+    const ScopedRandomSource scope(source);
+    MazeModel model = ModelOfSize(width, height);
+    GenerateMazeRecursive(model);
+    if (endWalledOff) {
+        const std::int64_t end = width * height - 1;
+        model.maze[end] = 0;
+        if (width > 1) model.maze[end - 1] &= ~E;
+        if (height > 1) model.maze[end - width] &= ~S;
+    }
+    return model;
+}
+
+// One scratch through mazes that grow and shrink, the end reached or not:
+// each search marks what a search with memory of its own marks.
+TEST(GenerateSolution, KeptScratchFindsWhatFreshMemoryFinds) {
+    struct Search {
+        std::int64_t width;
+        std::int64_t height;
+        bool endWalledOff;
+    };
+    const Search searches[] = {{3, 2, false},   {40, 25, true},  {6, 5, false},  {1, 1, false},
+                               {7, 60, false},  {60, 1, false},  {25, 40, true}, {2, 2, true},
+                               {25, 40, false}, {30, 30, false}, {1, 50, false}};
+    SolutionScratch scratch;
+    for (const auto& [width, height, endWalledOff] : searches) {
+        SCOPED_TRACE(::testing::Message()
+                     << width << " x " << height << (endWalledOff ? ", end walled off" : ""));
+        MazeModel fresh = SeededMaze(width, height, endWalledOff);
+        GenerateSolution(fresh);
+        MazeModel kept = SeededMaze(width, height, endWalledOff);
+        GenerateSolution(kept, scratch);
+        EXPECT_EQ(kept.solution, fresh.solution);
+        if (endWalledOff) {
+            EXPECT_EQ(kept.solution, std::vector<bool>(width * height, false));
+        } else {
+            EXPECT_TRUE(IsSolutionPath(kept));
+        }
+    }
 }
 
 TEST(GenerateSolution, LeavesTheMazeAlone) {
