@@ -219,7 +219,7 @@ void winMain::GenerateMazeAldousBroder() {
     ::GenerateMazeAldousBroder(model_);
 }
 void winMain::GenerateSolution() {
-    ::GenerateSolution(model_);
+    ::GenerateSolution(model_, solutionScratch_);
 }
 
 void winMain::DrawMaze(Graphics& g) const {

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "maze/maze_model.h"
+#include "maze/solution_finder.h"
 #include "platform/edge_anchors.h"
 #include "render/maze_output_host.h"
 
@@ -143,6 +144,8 @@ class winMain : public QMainWindow, public MazeOutputHost {
     bool IfMazeExists(void (winMain::*output)());
 
     MazeModel model_;
+    // Kept from maze to maze, so a large maze's solving reuses its memory.
+    SolutionScratch solutionScratch_;
     bool opened_ = false;
     QWidget* content_ = nullptr;
     EdgeAnchors anchors_;
