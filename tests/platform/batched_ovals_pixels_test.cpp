@@ -297,13 +297,19 @@ TEST(BatchedOvals, ShowTheSameDiscsOnAPdfPageInFarLessSpace) {
 }
 
 // Flat ovals, and translucent ones which would blend once as one stroke,
-// stay the page's own curves.
+// stay the page's own curves. The pages are compared, not the files: each
+// file carries the time it was written.
 TEST(BatchedOvals, KeepFlatAndTranslucentOvalsAsCurvesOnAPdfPage) {
     const std::vector<QRectF> flat = {{10, 10, 20, 8}, {40, 10, 8, 20}};
-    EXPECT_EQ(PdfOfOvals(flat, kDotRed, true), PdfOfOvals(flat, kDotRed, false));
     const std::vector<QRectF> round = {{10, 10, 20, 20}, {20, 10, 20, 20}};
     const QColor translucent(255, 0, 0, 100);
-    EXPECT_EQ(PdfOfOvals(round, translucent, true), PdfOfOvals(round, translucent, false));
+    for (const auto& [ovals, color] : {std::pair{flat, kDotRed}, std::pair{round, translucent}}) {
+        const QByteArray separate = PdfPageContent(PdfOfOvals(ovals, color, false));
+        EXPECT_EQ(separate.count(" c\n"), 4 * static_cast<qsizetype>(ovals.size()))
+            << separate.toStdString();
+        EXPECT_EQ(PdfPageContent(PdfOfOvals(ovals, color, true)).toStdString(),
+                  separate.toStdString());
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QProcess>
 #include <QTemporaryDir>
+#include <qpdf/Pl_String.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFObjectHandle.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
@@ -37,6 +38,17 @@ PdfFacts ReadPdfFacts(const QString& path) {
     facts.title = InfoText(pdf, "/Title");
     facts.author = InfoText(pdf, "/Author");
     return facts;
+}
+
+QByteArray PdfPageContent(const QByteArray& pdf) {
+    QPDF document;
+    document.processMemoryFile("page", pdf.constData(), static_cast<size_t>(pdf.size()));
+    std::vector<QPDFPageObjectHelper> pages = QPDFPageDocumentHelper(document).getAllPages();
+    if (pages.empty()) return {};
+    std::string content;
+    Pl_String sink("content", nullptr, content);
+    pages.front().pipeContents(&sink);
+    return QByteArray::fromStdString(content);
 }
 
 QStringList PdfTextLines(const QString& path) {

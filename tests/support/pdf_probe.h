@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QSizeF>
 #include <QString>
@@ -16,6 +17,10 @@ struct PdfFacts {
 };
 
 PdfFacts ReadPdfFacts(const QString& path);
+
+// The first page's drawing commands, inflated: what the page shows, without
+// the creation time and other document details that differ between writes.
+QByteArray PdfPageContent(const QByteArray& pdf);
 
 // The text of the document as pdftotext extracts it, lines trimmed, empty
 // lines dropped.
