@@ -1,11 +1,10 @@
 // Start-up: what early start-up leaves behind before any window (the test
 // program runs the same early start-up as the real one), the default view,
-// the heap kept for repaints, and quitting when the main window closes.
+// the canvas's buffers kept for repaints, and quitting when the main window closes.
 #include "app/startup.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
 #include <QApplication>
 #include <QTimer>
 
@@ -13,8 +12,10 @@
 #include "app/win_about.h"
 #include "app/win_license.h"
 #include "app/win_main.h"
+#include "platform/custom_check_box.h"
 #include "platform/desktop_canvas.h"
 #include "platform/file_type.h"
+#include "platform/painter_graphics.h"
 #include "render/file_type_group.h"
 #include "support/main_window_harness.h"
 #include "support/top_level_windows.h"
@@ -58,31 +59,54 @@ TEST(StartUp, DefaultViewOpensTheOneMainWindowWithItsFirstMaze) {
     EXPECT_EQ(OpenWindows<winMain>().size(), 1);
 }
 
-long MinorPageFaults() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_minflt;
+// The maze as a canvas with buffers of its own would paint it, on a
+// see-through picture of the canvas's size.
+QImage PaintedAfresh(const winMain& window) {
+    QImage picture(window.cnvMaze()->size(), QImage::Format_ARGB32);
+    picture.fill(Qt::transparent);
+    {
+        PainterGraphics g(picture);
+        window.DrawMaze(g);
+    }
+    return picture;
 }
 
-// Each repaint of a 200 x 200 maze fills megabytes of line buffers; the
-// canvas keeps them for the next repaint, so later repaints fault in next to
-// no fresh pages from the system.
-TEST(CanvasRepaint, RepaintsOfALargeMazeReuseTheMemoryOfTheLastOne) {
+// The canvas keeps its line and dot buffers from one repaint to the next, so
+// a large maze's repaints reuse their memory. Nothing they held may reach a
+// later picture: repaints of a large maze stay as they were, and a smaller
+// maze painted after it, its path shown or not, shows only its own walls and
+// dots.
+TEST(CanvasRepaint, ReusedBuffersShowOnlyTheMazeOfTheMoment) {
     MainWindowHarness harness;
     harness.Open();
-    harness.Window().Model().mazeWidth = 200;
-    harness.Window().Model().mazeHeight = 200;
-    harness.Window().GenerateMaze();
-    harness.Window().cnvMaze()->Refresh(true);
+    winMain& window = harness.Window();
+    window.chkSolution()->click();
+    ASSERT_TRUE(window.chkSolution()->Value());
+    window.Model().mazeWidth = 200;
+    window.Model().mazeHeight = 200;
+    window.GenerateMaze();
+    window.cnvMaze()->Refresh(true);
+    const QImage large = harness.CanvasOnScreen();
+    EXPECT_EQ(harness.CanvasRendered(), PaintedAfresh(window));
+    for (int i = 0; i < 3; ++i) {
+        const int paints = harness.CanvasPaints();
+        window.cnvMaze()->Refresh(true);
+        ASSERT_EQ(harness.CanvasPaints(), paints + 1);
+        EXPECT_EQ(harness.CanvasOnScreen(), large) << "repaint " << i;
+    }
 
-    const int paints = harness.CanvasPaints();
-    const long before = MinorPageFaults();
-    constexpr int kRepaints = 5;
-    for (int i = 0; i < kRepaints; ++i) harness.Window().cnvMaze()->Refresh(true);
-    const long faults = MinorPageFaults() - before;
-    ASSERT_EQ(harness.CanvasPaints(), paints + kRepaints);
-    // Given back to the system each time, it takes some two thousand a repaint.
-    EXPECT_LT(faults, kRepaints * 50);
+    // Cells of 71 pixels: the smaller maze lies where the large one's walls
+    // and dots were.
+    window.Model().mazeWidth = 9;
+    window.Model().mazeHeight = 7;
+    window.GenerateMaze();
+    for (const bool solutionShown : {true, false}) {
+        SCOPED_TRACE(solutionShown ? "solution shown" : "solution hidden");
+        if (window.chkSolution()->Value() != solutionShown) window.chkSolution()->click();
+        window.cnvMaze()->Refresh(true);
+        EXPECT_EQ(CanvasDifference(harness.CanvasOnScreen(), window.Model(), solutionShown), "");
+        EXPECT_EQ(harness.CanvasRendered(), PaintedAfresh(window));
+    }
 }
 
 // Closing the main window ends the event loop with exit code 0, whether or
