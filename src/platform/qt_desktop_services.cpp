@@ -57,7 +57,17 @@ void QtDesktopServices::OpenPdfInViewer(const QString& path) {
     QProcess::startDetached(QStringLiteral("open"),
                             {QStringLiteral("-a"), QStringLiteral("Preview"), path});
 #else
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    const QUrl url = QUrl::fromLocalFile(path);
+#ifdef Q_OS_LINUX
+    // The opener Qt's desktop services run on a Linux desktop, with the same
+    // one argument, the file's encoded URL; started here so that it runs
+    // under every Qt platform plugin. Without it, Qt tries its other openers.
+    if (QProcess::startDetached(QStringLiteral("xdg-open"),
+                                {QString::fromLatin1(url.toEncoded())})) {
+        return;
+    }
+#endif
+    QDesktopServices::openUrl(url);
 #endif
 }
 
