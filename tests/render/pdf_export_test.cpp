@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "platform/runtime_exception.h"
 #include "support/fake_output_host.h"
 #include "support/file_size_limit.h"
 #include "support/modal_driver.h"
@@ -31,6 +32,21 @@ bool Near(QColor actual, QColor expected) {
            std::abs(actual.green() - expected.green()) <= tolerance &&
            std::abs(actual.blue() - expected.blue()) <= tolerance;
 }
+
+// A window whose page can't be drawn: once the title is chosen, drawing
+// raises what a page surface that can't be opened raises.
+class HostOfAFailingPage : public FakeOutputHost {
+  public:
+    using FakeOutputHost::FakeOutputHost;
+    void FailFromNowOn() { failing_ = true; }
+    QString AlgorithmRowText() const override {
+        if (failing_) throw RuntimeException("The drawing surface could not be opened.");
+        return FakeOutputHost::AlgorithmRowText();
+    }
+
+  private:
+    bool failing_ = false;
+};
 
 class PdfExportTest : public testing::Test {
   protected:
@@ -164,6 +180,23 @@ TEST_F(PdfExportTest, AWriteThatRunsOutOfRoomLeavesTheExistingFileAsItWas) {
     EXPECT_TRUE(ViewerCalls().empty());
 }
 
+TEST_F(PdfExportTest, AFailureWhileTheDocumentIsBuiltIsShownAndNothingIsWrittenOrOpened) {
+    HostOfAFailingPage host(CombMaze(40, 40));
+    services_->QueueSaveFileAnswer(PathOf("Maze_40x40.pdf"));
+    const auto seen =
+        AnswerNextTitleDialog(TitleDialogAnswer::Ok(), [&host] { host.FailFromNowOn(); });
+    SaveMazeToPDF(host);
+
+    ASSERT_TRUE(seen->shown);
+    EXPECT_EQ(services_->Messages(),
+              QStringList{"Error saving PDF: The drawing surface could not be opened."});
+    EXPECT_TRUE(ViewerCalls().empty());
+    EXPECT_TRUE(FilesWritten().isEmpty());
+    EXPECT_TRUE(host.StatusHistory().isEmpty());
+}
+
+// The export hands the path on as it came; how the real opener passes such
+// names to xdg-open is tested with the desktop services.
 TEST_F(PdfExportTest, AnUnusualFileNameReachesTheViewerUnchanged) {
     const QString path = PathOf(QString::fromUtf8("My \"best\" maze — été 'n' ünïcødé; $(rm).pdf"));
     services_->QueueSaveFileAnswer(path);
