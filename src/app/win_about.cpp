@@ -15,6 +15,7 @@
 #include "platform/desktop_services.h"
 #include "platform/end_of_line.h"
 #include "platform/image_viewer.h"
+#include "platform/window_look.h"
 #include "platform/window_placement.h"
 
 namespace {
@@ -29,9 +30,7 @@ QLabel* MakeLabel(QWidget* window, const char* name, QRect geometry, int fontSiz
     label->setObjectName(QLatin1String(name));
     label->setGeometry(geometry);
     label->setFont(ControlFont(SystemFontName, fontSize));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Qt::black);
-    label->setPalette(palette);
+    SetPaletteColor(*label, QPalette::WindowText, Qt::black);
     return label;
 }
 
@@ -90,9 +89,7 @@ void winAbout::CreateControls() {
     QFont linkFont = ControlFont(SystemFontName, 0);
     linkFont.setUnderline(true);
     lblLink_->setFont(linkFont);
-    QPalette linkPalette = lblLink_->palette();
-    linkPalette.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    lblLink_->setPalette(linkPalette);
+    SetPaletteColor(*lblLink_, QPalette::WindowText, QColor(0, 0, 255));
     lblLink_->setText(QString::fromUtf8(MakerSettings::WebDomain));
     lblLink_->SetMouseDownHandler([this](int x, int y) { return lblLink_MouseDown(x, y); });
 
