@@ -1,6 +1,6 @@
 #include "app/donate_picture.h"
 
-#include <utility>
+#include <QString>
 
 // The resources are compiled into a static library; nothing else refers to
 // them, so without this the linker would leave them out of the program.
@@ -10,29 +10,18 @@ static void RegisterResources() {
 
 namespace {
 
-struct PictureCache {
-    QString resourceName = QStringLiteral(":/DonatePayPal");
-    QImage picture;
-};
-
-PictureCache& DonatePictureCache() {
-    static PictureCache cache = [] {
+QImage& DonatePictureCache() {
+    static QImage picture = [] {
         RegisterResources();
-        return PictureCache();
+        return QImage();
     }();
-    return cache;
+    return picture;
 }
 
 }  // namespace
 
 QImage DonatePayPal() {
-    PictureCache& cache = DonatePictureCache();
-    if (cache.picture.isNull()) cache.picture = QImage(cache.resourceName);
-    return cache.picture;
-}
-
-QString ReplaceDonatePictureResource(const QString& resourceName) {
-    PictureCache& cache = DonatePictureCache();
-    cache.picture = QImage();
-    return std::exchange(cache.resourceName, resourceName);
+    QImage& picture = DonatePictureCache();
+    if (picture.isNull()) picture = QImage(QStringLiteral(":/DonatePayPal"));
+    return picture;
 }

@@ -13,11 +13,6 @@ QPointer<MainMenuBar>& SharedBar() {
     return bar;
 }
 
-int& BarsBuilt() {
-    static int count = 0;
-    return count;
-}
-
 }  // namespace
 
 MainMenuBar::MainMenuBar() {
@@ -25,7 +20,6 @@ MainMenuBar::MainMenuBar() {
     Untitled1();
     Untitled2();
     Untitled3();
-    ++BarsBuilt();
 }
 
 MainMenuBar* MainMenuBar::Instance() {
@@ -37,21 +31,12 @@ MainMenuBar* MainMenuBar::Instance() {
     return bar;
 }
 
-bool MainMenuBar::IsQuitItem(const QAction* item) {
-    return item != nullptr && ::IsQuitItem(*item);
-}
-
-int MainMenuBar::BuiltCount() {
-    return BarsBuilt();
-}
-
 QAction* MainMenuBar::Lookup(const QString& name) const {
     if (name.isEmpty()) return nullptr;
     return findChild<QAction*>(name);
 }
 
 void MainMenuBar::Untitled0() {
-    ++builderRuns_[0];
     static constexpr Entry kEntries[] = {
         {"FileNew", "&New Maze", "Cmd+N"},
         {"FileSeparator1", "-", nullptr},
@@ -66,7 +51,6 @@ void MainMenuBar::Untitled0() {
 }
 
 void MainMenuBar::Untitled1() {
-    ++builderRuns_[1];
     static constexpr Entry kEntries[] = {
         {"EditUndo", "&Undo", "Cmd+Z"},   {"EditSeparator1", "-", nullptr},
         {"EditCut", "Cu&t", "Cmd+X"},     {"EditCopy", "&Copy", "Cmd+C"},
@@ -77,7 +61,6 @@ void MainMenuBar::Untitled1() {
 }
 
 void MainMenuBar::Untitled2() {
-    ++builderRuns_[2];
     static constexpr Entry kEntries[] = {
         {"MazeGenerate", "&Generate New Maze", "Cmd+G"},
         {"MazeSeparator1", "-", nullptr},
@@ -98,7 +81,6 @@ void MainMenuBar::Untitled2() {
 }
 
 void MainMenuBar::Untitled3() {
-    ++builderRuns_[3];
     static constexpr Entry kEntries[] = {
         {"HelpUserGuide", "User Guide", ""},
         {"UntitledSeparator", "-", nullptr},

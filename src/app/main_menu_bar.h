@@ -2,7 +2,6 @@
 
 #include <QMenuBar>
 #include <QString>
-#include <array>
 #include <span>
 
 class QAction;
@@ -31,13 +30,6 @@ class MainMenuBar : public QMenuBar {
     // The entry of that name anywhere beneath the bar, a top-level menu
     // included; null when there is none.
     QAction* Lookup(const QString& name) const;
-    // Whether the entry is the platform's quit entry rather than a command.
-    static bool IsQuitItem(const QAction* item);
-
-    // How often each of the four builders ran on this bar.
-    std::array<int, 4> BuilderRuns() const { return builderRuns_; }
-    // How many bars this process has built.
-    static int BuiltCount();
 
   signals:
     // An entry other than the quit entry was chosen, by mouse or shortcut.
@@ -60,6 +52,4 @@ class MainMenuBar : public QMenuBar {
     QMenu* AddTopLevelMenu(const QString& name, const QString& caption, bool visible);
     void AddEntries(QMenu& menu, std::span<const Entry> entries);
     void AddEntry(QMenu& menu, const Entry& entry);
-
-    std::array<int, 4> builderRuns_{};
 };

@@ -49,7 +49,3 @@ void MakeQuitItem(QAction& item) {
     item.setMenuRole(QAction::QuitRole);
     QObject::connect(&item, &QAction::triggered, &item, [] { QCoreApplication::quit(); });
 }
-
-bool IsQuitItem(const QAction& item) {
-    return item.menuRole() == QAction::QuitRole;
-}

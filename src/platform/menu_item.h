@@ -30,4 +30,3 @@ QKeySequence CommandKeySequence(const QString& text);
 // Makes the item the platform's quit entry: on macOS it moves to the
 // application menu, and choosing it quits the application with exit code 0.
 void MakeQuitItem(QAction& item);
-bool IsQuitItem(const QAction& item);

@@ -3,66 +3,48 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QTemporaryDir>
+
+#include "support/fresh_program.h"
+#include "support/stand_in_resource.h"
 
 namespace {
 
-// Points the picture cache at a file of a temporary folder for one test and
-// back at the program's resource afterwards.
-class DonatePictureTest : public testing::Test {
-  protected:
-    void SetUp() override {
-        ASSERT_TRUE(folder_.isValid());
-        previous_ = ReplaceDonatePictureResource(PicturePath());
-    }
-    void TearDown() override { ReplaceDonatePictureResource(previous_); }
+const QString kResource = QStringLiteral(":/DonatePayPal");
 
-    QString PicturePath() const { return folder_.filePath(QStringLiteral("donate.png")); }
-
-    void WritePicture(QSize size) const {
-        QImage picture(size, QImage::Format_ARGB32);
-        picture.fill(Qt::yellow);
-        ASSERT_TRUE(picture.save(PicturePath()));
-    }
-
-  private:
-    QTemporaryDir folder_;
-    QString previous_;
-};
-
-TEST(DonatePicture, TheProgramShipsOneAndServesItFromTheCache) {
+TEST(DonatePicture, IsTheShippedResourceServedFromTheCache) {
     const QImage first = DonatePayPal();
     const QImage second = DonatePayPal();
+
     ASSERT_FALSE(first.isNull());
     EXPECT_EQ(first.cacheKey(), second.cacheKey());
+    EXPECT_EQ(first, QImage(kResource));
 }
 
-TEST_F(DonatePictureTest, IsReadOnceAndKeptWhenTheResourceGoesAway) {
-    WritePicture({30, 20});
+TEST(DonatePicture, IsReadOnceAndKeptWhenTheResourceGoesAway) {
     const QImage loaded = DonatePayPal();
-    ASSERT_EQ(loaded.size(), QSize(30, 20));
+    ASSERT_FALSE(loaded.isNull());
 
-    ASSERT_TRUE(QFile::remove(PicturePath()));
+    UnregisterProgramResources();
+    const bool gone = !QFile::exists(kResource);
+    const QImage afterwards = DonatePayPal();
+    RegisterProgramResources();
 
-    EXPECT_EQ(DonatePayPal().cacheKey(), loaded.cacheKey());
+    ASSERT_TRUE(gone) << "the resource was still there";
+    EXPECT_EQ(afterwards.cacheKey(), loaded.cacheKey());
 }
 
-TEST_F(DonatePictureTest, AMissingResourceGivesNothingAndIsTriedAgainNextTime) {
-    EXPECT_TRUE(DonatePayPal().isNull());
-    EXPECT_TRUE(DonatePayPal().isNull());
-
-    WritePicture({30, 20});
-
-    EXPECT_EQ(DonatePayPal().size(), QSize(30, 20));
-}
-
-TEST_F(DonatePictureTest, AFileThatIsNoPictureCountsAsMissing) {
-    QFile file(PicturePath());
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("not a picture");
-    file.close();
-
-    EXPECT_TRUE(DonatePayPal().isNull());
+// The cache lives as long as the process, so this needs it still empty.
+TEST(DonatePictureDeathTest, AResourceThatYieldsNoPictureGivesNothingAndIsTriedAgain) {
+    InAFreshProgram([] {
+        {
+            const StandInResource notAPicture(QStringLiteral("DonatePayPal"), "not a picture");
+            ASSERT_TRUE(notAPicture.IsActive());
+            EXPECT_TRUE(DonatePayPal().isNull());
+            EXPECT_TRUE(DonatePayPal().isNull());
+        }
+        EXPECT_FALSE(DonatePayPal().isNull());
+        EXPECT_EQ(DonatePayPal(), QImage(kResource));
+    });
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QMainWindow>
 #include <QMenu>
@@ -90,6 +91,15 @@ QStringList ExpectedEntriesOf(const char* menu) {
     return names;
 }
 
+// Every menu bar alive in the application.
+QSet<const MainMenuBar*> LiveBars() {
+    QSet<const MainMenuBar*> bars;
+    for (const QWidget* widget : QApplication::allWidgets()) {
+        if (const auto* bar = qobject_cast<const MainMenuBar*>(widget)) bars.insert(bar);
+    }
+    return bars;
+}
+
 // Every action beneath the bar that carries a name.
 QList<QAction*> NamedActions(const MainMenuBar& bar) {
     QList<QAction*> named;
@@ -120,7 +130,8 @@ TEST_P(MenuEntry, IsFoundByNameWithItsCaptionShortcutAndSettings) {
     if (visible) {
         EXPECT_TRUE(item->isEnabled());
     }
-    EXPECT_EQ(MainMenuBar::IsQuitItem(item), QString(expected.name) == "FileQuit");
+    // Only the quit entry takes the platform's quit role.
+    EXPECT_EQ(item->menuRole() == QAction::QuitRole, QString(expected.name) == "FileQuit");
 }
 
 TEST_P(MenuEntry, SitsInItsMenu) {
@@ -181,11 +192,20 @@ TEST(MainMenuBar, LookupOfAnUnknownNameFindsNothing) {
 
 TEST(MainMenuBar, SharedInstanceIsBuiltOnceAndThenReturned) {
     MainMenuBar* const first = MainMenuBar::Instance();
-    const int built = MainMenuBar::BuiltCount();
+    const QSet<const MainMenuBar*> bars = LiveBars();
+    const QList<QAction*> menus = first->actions();
+    const QList<QAction*> actions = first->findChildren<QAction*>();
+    const QList<QMenu*> menuWidgets = first->findChildren<QMenu*>();
+
     MainMenuBar* const second = MainMenuBar::Instance();
+
     EXPECT_EQ(second, first);
-    EXPECT_EQ(MainMenuBar::BuiltCount(), built);
-    EXPECT_EQ(first->BuilderRuns(), (std::array<int, 4>{1, 1, 1, 1}));
+    EXPECT_EQ(LiveBars(), bars) << "a second request built another bar";
+    // Building the menus again would add a second set beside the first.
+    EXPECT_EQ(second->actions(), menus);
+    EXPECT_EQ(second->findChildren<QAction*>(), actions);
+    EXPECT_EQ(second->findChildren<QMenu*>(), menuWidgets);
+    EXPECT_EQ(menuWidgets.size(), 4);
 }
 
 TEST(MainMenuBar, ChoosingAnEntryReportsItsNameOnce) {
@@ -235,11 +255,17 @@ TEST(MainMenuBar, AfterItsWindowIsGoneTheAccessorBuildsAFreshBar) {
         EXPECT_EQ(MainMenuBar::Instance(), installed.data());
     }
     ASSERT_TRUE(installed.isNull());
-    const int built = MainMenuBar::BuiltCount();
+    const qsizetype barsBefore = LiveBars().size();
+
     MainMenuBar* const fresh = MainMenuBar::Instance();
+
     ASSERT_NE(fresh, nullptr);
-    EXPECT_EQ(MainMenuBar::BuiltCount(), built + 1);
+    ASSERT_TRUE(LiveBars().contains(fresh)) << "the accessor returned a destroyed bar";
+    EXPECT_EQ(LiveBars().size(), barsBefore + 1);
+    EXPECT_EQ(Names(fresh->actions()),
+              QStringList({"FileMenu", "EditMenu", "MazeMenu", "HelpMenu"}));
     EXPECT_NE(fresh->Lookup("FileQuit"), nullptr);
+    EXPECT_EQ(MainMenuBar::Instance(), fresh);
 }
 
 }  // namespace

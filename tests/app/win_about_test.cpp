@@ -3,13 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QBuffer>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QUrlQuery>
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,7 +21,9 @@
 #include "app/win_license.h"
 #include "platform/clickable_label.h"
 #include "platform/image_viewer.h"
+#include "support/fresh_program.h"
 #include "support/scripted_desktop_services.h"
+#include "support/stand_in_resource.h"
 #include "support/top_level_windows.h"
 
 namespace {
@@ -185,27 +188,28 @@ TEST_F(AboutWindowTest, AClosedWindowIsReplacedByANewOne) {
 
 // --- Donation picture --------------------------------------------------------
 
-// Points the picture resource at a picture made by the test.
-class AboutPictureTest : public AboutWindowTest {
+// The donation picture is read once for the whole process, so each case that
+// stands in a picture of its own runs in a fresh copy of this program.
+class AboutPictureDeathTest : public AboutWindowTest {
   protected:
-    void SetUp() override {
-        AboutWindowTest::SetUp();
-        ASSERT_TRUE(folder_.isValid());
-        previousResource_ = ReplaceDonatePictureResource(folder_.filePath("donate.png"));
+    // Stands the picture in for the program's own and checks the About window
+    // made with it.
+    void WithPicture(const QByteArray& file, const std::function<void(winAbout&)>& checks) {
+        InAFreshProgram([&] {
+            const StandInResource standIn(QStringLiteral("DonatePayPal"), file);
+            ASSERT_TRUE(standIn.IsActive());
+            checks(winAbout::Instance());
+        });
     }
-    void TearDown() override {
-        AboutWindowTest::TearDown();
-        ReplaceDonatePictureResource(previousResource_);
-    }
-
-    void UsePicture(const QImage& picture) {
-        ASSERT_TRUE(picture.save(folder_.filePath("donate.png")));
-    }
-
-  private:
-    QTemporaryDir folder_;
-    QString previousResource_;
 };
+
+QByteArray PngFile(const QImage& picture) {
+    QByteArray file;
+    QBuffer buffer(&file);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return file;
+}
 
 std::string SizeName(const testing::TestParamInfo<QSize>& info) {
     return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
@@ -221,50 +225,52 @@ QImage HalfRedHalfBlue(QSize size) {
     return picture;
 }
 
-class AboutStretchTest : public AboutPictureTest, public testing::WithParamInterface<QSize> {};
+class AboutStretchDeathTest : public AboutPictureDeathTest,
+                              public testing::WithParamInterface<QSize> {};
 
-TEST_P(AboutStretchTest, StretchesAnyPictureToFillTheViewerExactly) {
-    UsePicture(HalfRedHalfBlue(GetParam()));
+TEST_P(AboutStretchDeathTest, StretchesAnyPictureToFillTheViewerExactly) {
+    WithPicture(PngFile(HalfRedHalfBlue(GetParam())), [](winAbout& about) {
+        const QImage shown = about.imgDonate()->Image();
 
-    const QImage shown = winAbout::Instance().imgDonate()->Image();
-
-    ASSERT_EQ(shown.size(), QSize(190, 105));
-    // Kept proportions would leave the corners of one direction empty.
-    for (const int y : {0, 52, 104}) {
-        EXPECT_EQ(shown.pixelColor(0, y), QColor(Qt::red)) << "y " << y;
-        EXPECT_EQ(shown.pixelColor(189, y), QColor(Qt::blue)) << "y " << y;
-    }
+        ASSERT_EQ(shown.size(), QSize(190, 105));
+        // Kept proportions would leave the corners of one direction empty.
+        for (const int y : {0, 52, 104}) {
+            EXPECT_EQ(shown.pixelColor(0, y), QColor(Qt::red)) << "y " << y;
+            EXPECT_EQ(shown.pixelColor(189, y), QColor(Qt::blue)) << "y " << y;
+        }
+    });
 }
 
-INSTANTIATE_TEST_SUITE_P(SourceSizes, AboutStretchTest,
+INSTANTIATE_TEST_SUITE_P(SourceSizes, AboutStretchDeathTest,
                          testing::Values(QSize(40, 160), QSize(1000, 50), QSize(380, 200),
                                          QSize(95, 52)),
                          SizeName);
 
-TEST_F(AboutPictureTest, APictureOfTheViewersSizeIsCopiedPixelForPixel) {
+TEST_F(AboutPictureDeathTest, APictureOfTheViewersSizeIsCopiedPixelForPixel) {
     QImage picture(190, 105, QImage::Format_ARGB32);
     for (int y = 0; y < 105; ++y) {
         for (int x = 0; x < 190; ++x) picture.setPixelColor(x, y, QColor(x, y * 2, (x + y) % 256));
     }
-    UsePicture(picture);
 
-    const QImage shown = winAbout::Instance().imgDonate()->Image();
+    WithPicture(PngFile(picture), [&picture](winAbout& about) {
+        const QImage shown = about.imgDonate()->Image();
 
-    ASSERT_EQ(shown.size(), picture.size());
-    EXPECT_EQ(shown.convertToFormat(QImage::Format_ARGB32), picture);
+        ASSERT_EQ(shown.size(), picture.size());
+        EXPECT_EQ(shown.convertToFormat(QImage::Format_ARGB32), picture);
+    });
 }
 
-TEST_F(AboutPictureTest, WithoutAPictureTheViewerIsEmptyAndStillOpensTheDonationPage) {
-    // No picture file was written.
-    winAbout& about = winAbout::Instance();
-    about.show();
+TEST_F(AboutPictureDeathTest, WithoutAPictureTheViewerIsEmptyAndStillOpensTheDonationPage) {
+    WithPicture("not a picture", [this](winAbout& about) {
+        about.show();
 
-    EXPECT_TRUE(about.imgDonate()->Image().isNull());
-    EXPECT_FALSE(about.grab().isNull());
+        EXPECT_TRUE(about.imgDonate()->Image().isNull());
+        EXPECT_FALSE(about.grab().isNull());
 
-    PressAt(*about.imgDonate(), {95, 52});
-    ASSERT_EQ(services_->Urls().size(), 1u);
-    EXPECT_EQ(services_->Urls()[0], QUrl(QString::fromUtf8(MakerSettings::DonationUrl)));
+        PressAt(*about.imgDonate(), {95, 52});
+        ASSERT_EQ(services_->Urls().size(), 1u);
+        EXPECT_EQ(services_->Urls()[0], QUrl(QString::fromUtf8(MakerSettings::DonationUrl)));
+    });
 }
 
 TEST_F(AboutWindowTest, ShowsTheProgramsOwnPictureStretchedFromAnotherShape) {

@@ -282,7 +282,7 @@ TEST_F(MainWindowLayoutTest, ReachesEveryMenuItemOfItsOwnBarByName) {
         found.insert(item);
     }
     EXPECT_EQ(found.size(), 38);
-    EXPECT_TRUE(MainMenuBar::IsQuitItem(Window().MenuItem("FileQuit")));
+    EXPECT_EQ(Window().MenuItem("FileQuit")->menuRole(), QAction::QuitRole);
     EXPECT_EQ(Window().MenuItem("NoSuchItem"), nullptr);
     EXPECT_EQ(Window().MenuItem(""), nullptr);
 }
