@@ -22,18 +22,12 @@
 #include "platform/clickable_label.h"
 #include "platform/image_viewer.h"
 #include "support/fresh_program.h"
+#include "support/mouse_press.h"
 #include "support/scripted_desktop_services.h"
 #include "support/stand_in_resource.h"
 #include "support/top_level_windows.h"
 
 namespace {
-
-bool PressAt(QWidget& widget, QPoint at) {
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), QPointF(widget.mapToGlobal(at)),
-                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&widget, &press);
-    return press.isAccepted();
-}
 
 // Every test starts without an About or licence window and with the URL
 // opener replaced by a recorder.

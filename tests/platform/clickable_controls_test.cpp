@@ -6,17 +6,9 @@
 
 #include "platform/clickable_label.h"
 #include "platform/image_viewer.h"
+#include "support/mouse_press.h"
 
 namespace {
-
-// Presses the left button at a point of the widget and reports whether
-// anything took the press.
-bool PressAt(QWidget& widget, QPoint at) {
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), QPointF(widget.mapToGlobal(at)),
-                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&widget, &press);
-    return press.isAccepted();
-}
 
 struct RecordedPress {
     std::optional<QPoint> position;
