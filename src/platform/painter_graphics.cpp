@@ -21,6 +21,15 @@ bool FillsLinesAsPixelRows(const QPainter& painter) {
     return PaintsOnWholePixels(painter) && pen.capStyle() == Qt::SquareCap && pen.widthF() <= 1;
 }
 
+// An opaque shape drawn twice looks as if drawn once unless its edges are
+// blended or the composition mixes it with what lies beneath.
+bool OpaqueOverdrawIsInvisible(const QPainter& painter) {
+    const QPainter::CompositionMode mode = painter.compositionMode();
+    return !painter.testRenderHint(QPainter::Antialiasing) &&
+           (mode == QPainter::CompositionMode_SourceOver ||
+            mode == QPainter::CompositionMode_Source);
+}
+
 }  // namespace
 
 PainterGraphics::PainterGraphics(QPainter& painter)
@@ -124,10 +133,7 @@ void PainterGraphics::FillOval(double x, double y, double width, double height) 
 // Ovals drawn on top of each other in an opaque colour look as if drawn once,
 // so the batch may fill them in any order and all at once.
 bool PainterGraphics::CanGatherOvals() const {
-    const QPainter::CompositionMode mode = painter_.compositionMode();
-    return color_.alpha() == 255 && !painter_.testRenderHint(QPainter::Antialiasing) &&
-           (mode == QPainter::CompositionMode_SourceOver ||
-            mode == QPainter::CompositionMode_Source);
+    return color_.alpha() == 255 && OpaqueOverdrawIsInvisible(painter_);
 }
 
 void PainterGraphics::FlushOvals() {
@@ -206,10 +212,7 @@ QFont PainterGraphics::Font() const {
 // twice is blended twice: only opaque, solid, aliased lines may be joined.
 bool PainterGraphics::CanJoinLines() const {
     const QPen pen = painter_.pen();
-    const QPainter::CompositionMode mode = painter_.compositionMode();
     return pen.style() == Qt::SolidLine && pen.brush().style() == Qt::SolidPattern &&
-           pen.color().alpha() == 255 && !painter_.testRenderHint(QPainter::Antialiasing) &&
-           (mode == QPainter::CompositionMode_SourceOver ||
-            mode == QPainter::CompositionMode_Source) &&
+           pen.color().alpha() == 255 && OpaqueOverdrawIsInvisible(painter_) &&
            painter_.combinedTransform().type() <= QTransform::TxScale;
 }
