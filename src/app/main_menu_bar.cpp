@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QPointer>
+#include <stdexcept>
 
 #include "platform/menu_item.h"
 
@@ -34,6 +35,13 @@ MainMenuBar* MainMenuBar::Instance() {
 QAction* MainMenuBar::Lookup(const QString& name) const {
     if (name.isEmpty()) return nullptr;
     return findChild<QAction*>(name);
+}
+
+QAction& MainMenuBar::Require(const QString& name) const {
+    QAction* const item = Lookup(name);
+    if (!item)
+        throw std::logic_error("The menu bar has no item named \"" + name.toStdString() + '"');
+    return *item;
 }
 
 void MainMenuBar::Untitled0() {
@@ -115,10 +123,6 @@ void MainMenuBar::AddEntry(QMenu& menu, const Entry& entry) {
     menu.addAction(item);
     if (item->isSeparator()) return;
     SetShortcutText(*item, QString::fromUtf8(entry.shortcut));
-    if (entry.kind == Entry::Kind::Quit) {
-        // The framework's own entry: it quits, and no window handles it.
-        MakeQuitItem(*item);
-        return;
-    }
-    connect(item, &QAction::triggered, this, [this, name] { emit MenuItemChosen(name); });
+    // The framework's own entry: it quits, and no window handles it.
+    if (entry.kind == Entry::Kind::Quit) MakeQuitItem(*item);
 }

@@ -9,9 +9,9 @@ class QMenu;
 
 // The application's menu bar: File, Edit (built but hidden), Maze and Help,
 // with every entry named, captioned and given its shortcut once, at creation.
-// The bar does nothing with a choice itself: it reports the chosen entry's
-// name, and the main window runs the handler it keeps under that name. The
-// quit entry is the platform's own and quits the application.
+// The bar does nothing with a choice itself: the main window connects its
+// handlers to the entries by name. The quit entry is the platform's own and
+// quits the application.
 class MainMenuBar : public QMenuBar {
     Q_OBJECT
 
@@ -31,9 +31,9 @@ class MainMenuBar : public QMenuBar {
     // included; null when there is none.
     QAction* Lookup(const QString& name) const;
 
-  signals:
-    // An entry other than the quit entry was chosen, by mouse or shortcut.
-    void MenuItemChosen(const QString& name);
+    // The entry of that name; throws std::logic_error when there is none, so
+    // that a misspelt name stops the program as it starts.
+    QAction& Require(const QString& name) const;
 
   private:
     struct Entry {

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <QHash>
 #include <QMainWindow>
 #include <QPointer>
-#include <functional>
 
 #include "maze/maze_model.h"
 #include "maze/solution_finder.h"
@@ -77,10 +75,6 @@ class winMain : public QMainWindow, public MazeOutputHost {
     void SaveMazeToPDF();
     void PrintMaze();
 
-    // Runs the handler registered under a menu item's name; false when the
-    // item has none.
-    bool RunMenuHandler(const QString& name);
-
     // MazeOutputHost
     bool ShowSolution() const override;
     QString AlgorithmRowText() const override;
@@ -149,7 +143,6 @@ class winMain : public QMainWindow, public MazeOutputHost {
     bool opened_ = false;
     QWidget* content_ = nullptr;
     EdgeAnchors anchors_;
-    QHash<QString, std::function<bool()>> menuHandlers_;
 
     DesktopCanvas* cnvMaze_ = nullptr;
     QLabel* lblSize_ = nullptr;

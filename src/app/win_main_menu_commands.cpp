@@ -1,5 +1,5 @@
-// The main window's menu commands: each is registered under its menu item's
-// name and returns true once it has run, also when it had nothing to do.
+// The main window's menu commands: each is connected to its menu item, found
+// by name, and returns true once it has run, also when it had nothing to do.
 #include <QAction>
 #include <QComboBox>
 
@@ -42,20 +42,11 @@ void winMain::AddMenuHandlers() {
     AddMenuHandler("MazeSizeMedium", &winMain::_MazeSizeMedium_Action);
     AddMenuHandler("MazeSizeSmall", &winMain::_MazeSizeSmall_Action);
     AddMenuHandler("MazeSizeXLarge", &winMain::_MazeSizeXLarge_Action);
-
-    if (auto* bar = qobject_cast<MainMenuBar*>(menuBar())) {
-        connect(bar, &MainMenuBar::MenuItemChosen, this, &winMain::RunMenuHandler);
-    }
 }
 
 void winMain::AddMenuHandler(const QString& name, bool (winMain::*handler)()) {
-    menuHandlers_.insert(name, [this, handler] { return (this->*handler)(); });
-}
-
-bool winMain::RunMenuHandler(const QString& name) {
-    const auto handler = menuHandlers_.constFind(name);
-    if (handler == menuHandlers_.cend()) return false;
-    return (*handler)();
+    const QAction& item = MainMenuBar::Instance()->Require(name);
+    connect(&item, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
 }
 
 bool winMain::_FileNew_Action() {

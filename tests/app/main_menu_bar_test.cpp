@@ -7,9 +7,9 @@
 #include <QMenu>
 #include <QPointer>
 #include <QSet>
-#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <stdexcept>
 
 #include "app/main_menu_bar.h"
 #include "platform/menu_item.h"
@@ -208,26 +208,24 @@ TEST(MainMenuBar, SharedInstanceIsBuiltOnceAndThenReturned) {
     EXPECT_EQ(menuWidgets.size(), 4);
 }
 
-TEST(MainMenuBar, ChoosingAnEntryReportsItsNameOnce) {
-    MainMenuBar* const bar = MainMenuBar::Instance();
+// A handler is connected to its entry by name; a name the bar lacks must stop
+// the program as it starts instead of leaving a command that does nothing.
+TEST(MainMenuBar, RequireFindsEveryEntryAndThrowsOnAnUnknownName) {
+    const MainMenuBar* const bar = MainMenuBar::Instance();
     for (const ExpectedEntry& entry : kEntries) {
-        if (IsTopLevel(entry) || IsSeparator(entry) || QString(entry.name) == "FileQuit") continue;
-        SCOPED_TRACE(entry.name);
-        QSignalSpy chosen(bar, &MainMenuBar::MenuItemChosen);
-        bar->Lookup(entry.name)->trigger();
-        ASSERT_EQ(chosen.count(), 1);
-        EXPECT_EQ(chosen.at(0).at(0).toString(), entry.name);
+        EXPECT_EQ(&bar->Require(entry.name), bar->Lookup(entry.name)) << entry.name;
+    }
+    for (const char* unknown : {"FileOpen", "", "filenew", "MazeSizeHuge"}) {
+        EXPECT_THROW(bar->Require(unknown), std::logic_error) << unknown;
     }
 }
 
-TEST(MainMenuBar, QuitEntryQuitsWithExitCodeZeroAndIsNoCommand) {
+TEST(MainMenuBar, QuitEntryQuitsWithExitCodeZero) {
     MainMenuBar* const bar = MainMenuBar::Instance();
-    QSignalSpy chosen(bar, &MainMenuBar::MenuItemChosen);
     QTimer::singleShot(0, bar, [bar] { bar->Lookup("FileQuit")->trigger(); });
     // Ends the loop with another code should quitting fail.
     QTimer::singleShot(5000, bar, [] { QCoreApplication::exit(7); });
     EXPECT_EQ(QCoreApplication::exec(), 0);
-    EXPECT_EQ(chosen.count(), 0);
 }
 
 TEST(MainMenuBar, ShortcutsChooseTheirEntriesInTheWindowHoldingTheBar) {
@@ -237,14 +235,15 @@ TEST(MainMenuBar, ShortcutsChooseTheirEntriesInTheWindowHoldingTheBar) {
     window.show();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    QSignalSpy chosen(bar, &MainMenuBar::MenuItemChosen);
+    QStringList chosen;
+    for (QAction* item : bar->findChildren<QAction*>()) {
+        QObject::connect(item, &QAction::triggered, &window,
+                         [&chosen, item] { chosen.append(item->objectName()); });
+    }
     QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
     QTest::keyClick(&window, Qt::Key_L, Qt::ControlModifier);
     QTest::keyClick(&window, Qt::Key_G, Qt::ControlModifier);
-    ASSERT_EQ(chosen.count(), 3);
-    EXPECT_EQ(chosen.at(0).at(0).toString(), "FileSavePDF");
-    EXPECT_EQ(chosen.at(1).at(0).toString(), "MazeShowSolution");
-    EXPECT_EQ(chosen.at(2).at(0).toString(), "MazeGenerate");
+    EXPECT_EQ(chosen, QStringList({"FileSavePDF", "MazeShowSolution", "MazeGenerate"}));
 }
 
 TEST(MainMenuBar, AfterItsWindowIsGoneTheAccessorBuildsAFreshBar) {

@@ -117,7 +117,7 @@ TEST_P(ClosingTheMainWindow, QuitsWithExitCodeZero) {
     MainWindowHarness harness;
     harness.Open();
     if (GetParam() != QString("nothing else")) {
-        ASSERT_TRUE(harness.Window().RunMenuHandler(GetParam()));
+        harness.Window().MenuItem(GetParam())->trigger();
         int otherWindows = 0;
         for (const QWidget* widget : QApplication::topLevelWidgets()) {
             if (widget != &harness.Window() && widget->isVisible()) ++otherWindows;

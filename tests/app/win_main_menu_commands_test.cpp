@@ -1,6 +1,6 @@
 // The main window's menu commands, each chosen through its menu item found by
-// name: QAction::trigger reaches the handler through the bar's report of the
-// chosen name, as a click or a shortcut does.
+// name: QAction::trigger reaches the handler connected to the item, as a
+// click or a shortcut does.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -123,7 +123,7 @@ TEST_P(SizeCommandTest, SetsTheSizeMovesThePopUpAndGenerates) {
     Window().btnGenerate()->click();
     EXPECT_EQ(Window().Model().mazeWidth, c.side);
     EXPECT_EQ(Window().Model().mazeHeight, c.side);
-    EXPECT_TRUE(Window().RunMenuHandler(c.name));
+    Choose(c.name);
 }
 
 INSTANTIATE_TEST_SUITE_P(Presets, SizeCommandTest,
@@ -257,7 +257,7 @@ TEST_P(CustomSizeCancelTest, ChangesNothingAndStillReportsHandled) {
     const auto first = AnswerNextCustomSizeDialog(CustomSizeAnswer::CancelTyping("150", "8"));
     Choose("MazeSizeCustom");
     const auto second = AnswerNextCustomSizeDialog(CustomSizeAnswer::Cancel());
-    EXPECT_TRUE(Window().RunMenuHandler("MazeSizeCustom"));
+    Choose("MazeSizeCustom");
 
     ASSERT_TRUE(first->shown);
     ASSERT_TRUE(second->shown);
@@ -287,7 +287,7 @@ TEST_F(MenuCommandsTest, ShowSolutionTwiceLeavesEverythingAsItWasAndRepaintsEach
     EXPECT_GT(harness.CanvasPaints(), paints);
     EXPECT_EQ(harness.CanvasOnScreen(), hidden);
     EXPECT_TRUE(State() == before);
-    EXPECT_TRUE(Window().RunMenuHandler("MazeShowSolution"));
+    Choose("MazeShowSolution");
 }
 
 // --- File commands without a maze ------------------------------------------------------------
@@ -303,7 +303,7 @@ TEST_P(EmptyMazeFileCommandTest, DoesNothingAndReportsHandled) {
     const ModalSentry sentry;
 
     Choose(GetParam());
-    EXPECT_TRUE(Window().RunMenuHandler(GetParam()));
+    Choose(GetParam());
 
     EXPECT_TRUE(harness.Services().Calls().empty());
     EXPECT_TRUE(sentry.Seen().isEmpty()) << sentry.Seen().join(", ").toStdString();
@@ -327,7 +327,7 @@ TEST_F(MenuCommandsTest, UserGuideHandsTheFileUrlOfUserHtmlToTheSystem) {
     EXPECT_TRUE(url.path().endsWith("/User.html")) << url.toString().toStdString();
     EXPECT_EQ(harness.Services().Calls().size(), 1u);
     EXPECT_EQ(Window().lblStatus()->text(), status);
-    EXPECT_TRUE(Window().RunMenuHandler("HelpUserGuide"));
+    Choose("HelpUserGuide");
 }
 
 TEST_F(MenuCommandsTest, AboutTwiceShowsTheOneWindowAndAfterItsOkTheSameOneAgain) {
@@ -341,7 +341,7 @@ TEST_F(MenuCommandsTest, AboutTwiceShowsTheOneWindowAndAfterItsOkTheSameOneAgain
     ASSERT_FALSE(about.isNull());
     EXPECT_FALSE(about->isVisible());
 
-    EXPECT_TRUE(Window().RunMenuHandler("HelpAbout"));
+    Choose("HelpAbout");
     EXPECT_EQ(OpenWindows<winAbout>(), QList<winAbout*>{about.data()});
     EXPECT_TRUE(about->isVisible());
 }
@@ -351,7 +351,7 @@ TEST_F(MenuCommandsTest, LicenseAgreementTwiceGivesOneWindow) {
     Choose("HelpLicenseAgreement");
     ASSERT_EQ(OpenWindows<winLicense>().size(), 1);
     EXPECT_TRUE(OpenWindows<winLicense>().first()->isVisible());
-    EXPECT_TRUE(Window().RunMenuHandler("HelpLicenseAgreement"));
+    Choose("HelpLicenseAgreement");
     EXPECT_EQ(OpenWindows<winLicense>().size(), 1);
 }
 
@@ -381,26 +381,26 @@ const char* const kCommands[] = {
 
 // With a maze in place every command acts; the dialogs it opens are cancelled
 // (the scripted save and print dialogs cancel when given no answer).
-TEST_F(MenuCommandsTest, EveryCommandReportsHandledWhenItActs) {
+TEST_F(MenuCommandsTest, EveryCommandActsWhenItsItemIsChosen) {
     harness.Open();
     for (const char* name : kCommands) {
         if (QString(name) == "MazeSizeCustom") {
             AnswerNextCustomSizeDialog(CustomSizeAnswer::Cancel());
         }
-        EXPECT_TRUE(Window().RunMenuHandler(name)) << name;
+        Choose(name);
     }
     EXPECT_EQ(harness.Services().CallsOf(Kind::SaveFileDialog).size(), 3u);
     EXPECT_EQ(harness.Services().CallsOf(Kind::PrinterDialog).size(), 1u);
 }
 
-// Items with no handler of the program's own: menus, separators, the quit
-// entry and the hidden Edit entries.
-TEST_F(MenuCommandsTest, ItemsWithoutAHandlerAreNotHandled) {
+// Items with no handler of the program's own: menus, separators and the
+// hidden Edit entries change nothing when chosen.
+TEST_F(MenuCommandsTest, ItemsWithoutAHandlerDoNothing) {
     harness.Open();
     const WindowState before = State();
-    for (const char* name : {"FileMenu", "FileSeparator1", "FileQuit", "EditCopy", "EditUndo",
-                             "MazeSeparator3", "UntitledSeparator", "HelpMenu", "Unknown"}) {
-        EXPECT_FALSE(Window().RunMenuHandler(name)) << name;
+    for (const char* name : {"FileMenu", "FileSeparator1", "EditCopy", "EditUndo", "MazeSeparator3",
+                             "UntitledSeparator", "HelpMenu"}) {
+        Choose(name);
     }
     EXPECT_TRUE(State() == before);
     EXPECT_TRUE(harness.Services().Calls().empty());

@@ -102,7 +102,6 @@ TEST_F(MainWindowOutputsTest, PrintFromTheMenuCancelledInThePrintDialogAsksForNo
     EXPECT_EQ(Services().CallsOf(Kind::PrinterDialog).size(), 1u);
     EXPECT_TRUE(sentry.Seen().isEmpty()) << sentry.Seen().join(", ").toStdString();
     EXPECT_EQ(Window().lblStatus()->text(), status);
-    EXPECT_TRUE(Window().RunMenuHandler("FilePrint"));
 }
 
 TEST_F(MainWindowOutputsTest, PrintButtonPrintsOnePageAndLeavesTheStatusAlone) {
