@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include "app/app.h"
+#include "app/version.h"
 #include "app/win_main.h"
 #include "render/file_type_group.h"
 
@@ -15,7 +16,9 @@ void EarlyStartup(App& app) {
     // The dark appearance needs no switch: Qt follows the platform's theme.
     // The file types exist before the application's version data and any window.
     FileTypeGroup1::Initialize();
-    app.SetVersionData(1, 3, 0, 0, 3, "Vek Software", "1.3.0.0", "");
+    constexpr int kStageCode = 3;
+    app.SetVersionData(version::kMajor, version::kMinor, version::kBug, version::kNonRelease,
+                       kStageCode, "Vek Software", version::kText, "");
 }
 
 void MakeDefaultView() {
