@@ -15,11 +15,14 @@ void FileType::SetImported(bool value) {
 }
 
 QString FileType::ToString() const {
-    if (!registered_) {
-        Registry().append(name_);
-        registered_ = true;
-    }
+    Register();
     return name_;
+}
+
+void FileType::Register() const {
+    if (registered_) return;
+    Registry().append(name_);
+    registered_ = true;
 }
 
 QStringList FileType::ExtensionList() const {

@@ -26,10 +26,13 @@ class FileType {
     QString UTI() const { return uti_; }
     void SetUTI(const QString& value) { Set(uti_, value); }
 
-    // The text form: the Name, registering the type the first time.
+    // The text form: the Name. Like the platform's own, the first conversion
+    // registers the type.
     QString ToString() const;
     operator QString() const { return ToString(); }
 
+    // Records the type with the platform's registry under its Name, once.
+    void Register() const;
     bool IsRegistered() const { return registered_; }
     // The extensions without their dots, in their listed order ("jpg", "jpeg").
     QStringList ExtensionList() const;

@@ -29,8 +29,7 @@ std::unique_ptr<FileType>& PdfMember() {
     return member;
 }
 
-// Makes a new type the member, fills it field by field and converts it to
-// text once, which registers it.
+// Makes a new type the member, fills it field by field and registers it.
 void Fill(std::unique_ptr<FileType>& member, const FileTypeValues& values) {
     member = std::make_unique<FileType>();
     member->SetName(values.name);
@@ -41,7 +40,7 @@ void Fill(std::unique_ptr<FileType>& member, const FileTypeValues& values) {
     member->SetImported(true);
     member->SetConformsTo(values.conformsTo);
     member->SetUTI(values.uti);
-    [[maybe_unused]] const QString registered = member->ToString();
+    member->Register();
 }
 
 }  // namespace

@@ -12,6 +12,6 @@ class FileTypeGroup1 {
     static const FileType* Pdf();
 
     // Creates the three types in the order Jpeg, Png, Pdf, each replacing
-    // what its member held, and registers each by converting it to text.
+    // what its member held, and registers each.
     static void Initialize();
 };
