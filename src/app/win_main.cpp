@@ -246,20 +246,6 @@ void winMain::SetStatusText(const QString& text) {
     lblStatus_->setText(text);
 }
 
-void winMain::cnvMaze_Paint(Graphics& g) {
-    DrawMaze(g);
-}
-
-void winMain::btnGenerate_Pressed() {
-    const int row = popSize_->currentIndex();
-    if (row == kCustomSizeRow) {
-        if (!AskForCustomSize()) return;
-    } else if (row >= 0 && row < kCustomSizeRow) {
-        SetMazeSize(kPresetSides[row], kPresetSides[row]);
-    }
-    GenerateMaze();
-}
-
 bool winMain::AskForCustomSize() {
     winCustomSize dialog;
     dialog.ShowModal(model_.mazeWidth, model_.mazeHeight);
@@ -271,11 +257,6 @@ bool winMain::AskForCustomSize() {
 void winMain::SetMazeSize(std::int64_t width, std::int64_t height) {
     model_.mazeWidth = width;
     model_.mazeHeight = height;
-}
-
-// The check box's value is read by the paint itself.
-void winMain::chkSolution_ValueChanged() {
-    cnvMaze_->Refresh(true);
 }
 
 void winMain::Event_Opening() {

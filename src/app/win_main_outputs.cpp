@@ -22,16 +22,3 @@ void winMain::SaveMazeToPDF() {
 void winMain::PrintMaze() {
     ::PrintMaze(*this);
 }
-
-void winMain::btnPrint_Pressed() {
-    PrintMaze();
-}
-void winMain::btnSavePDF_Pressed() {
-    SaveMazeToPDF();
-}
-void winMain::btnSavePNG_Pressed() {
-    SaveMazeAsPNG();
-}
-void winMain::btnSaveJPG_Pressed() {
-    SaveMazeAsJPG();
-}
