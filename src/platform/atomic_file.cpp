@@ -30,6 +30,20 @@ class WholeWriteSaveFile : public QSaveFile {
     }
 };
 
+// What the file's own refusal says, or that part of the bytes went missing.
+QString ShortfallReason(const QSaveFile& file) {
+    return file.error() != QFileDevice::NoError ? file.errorString()
+                                                : QStringLiteral("not everything could be written");
+}
+
+// Whether every byte handed to the file is in it. A writer may take a write
+// cut short for a whole one (the JPEG encoder minds only outright failures),
+// but the system's refusal stays on the file; and a write cut short by a full
+// disk can pass commit() unnoticed, so what reached the disk is counted.
+bool HoldsEverythingWritten(QSaveFile& file) {
+    return file.error() == QFileDevice::NoError && file.flush() && file.size() == file.pos();
+}
+
 }  // namespace
 
 void WriteFileAtomically(const QString& path, const std::function<void(QIODevice&)>& write) {
@@ -49,12 +63,10 @@ void WriteFileAtomically(const QString& path, const std::function<void(QIODevice
         if (fileFailed) throw WriteFailure(path, reason);
         throw;
     }
-    // A write cut short by a full disk can pass commit() unnoticed, so what
-    // reached the disk is counted before the file replaces the old one.
-    if (!file.flush() || file.size() != file.pos()) {
-        const QString reason = file.error() != QFileDevice::NoError
-                                   ? file.errorString()
-                                   : QStringLiteral("not everything could be written");
+    // Closing the file inside commit() would clear the reason, so it is read
+    // here, while the file still holds it.
+    if (!HoldsEverythingWritten(file)) {
+        const QString reason = ShortfallReason(file);
         file.cancelWriting();
         throw WriteFailure(path, reason);
     }

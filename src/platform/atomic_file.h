@@ -13,6 +13,7 @@ class QIODevice;
 //
 // `write` fills the device; it reports a failure by raising RuntimeException.
 // When the file itself refused a write, its reason (a full disk, say) is
-// raised instead, as that is why the writer failed.
+// raised instead, as that is why the writer failed; so it is too when the
+// writer took the refused write for a whole one.
 void WriteFileAtomically(const QString& path, const std::function<void(QIODevice&)>& write);
 void WriteFileAtomically(const QString& path, const QByteArray& bytes);

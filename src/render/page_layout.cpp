@@ -14,14 +14,19 @@ std::int64_t CentredTextX(std::int64_t pageWidth, double textWidth) {
 
 TitledPageLayout LayoutPrintedPage(std::int64_t pageWidth, std::int64_t pageHeight) {
     const std::int64_t margin = pageWidth / 34;
-    const std::int64_t band = pageHeight / 26;
+    const std::int64_t captionFontSize = pageWidth / 76;
+    // The margin grows with the width and the bands with the height, so on a
+    // page lying on its side the texts, set a margin into the bands, would
+    // reach into the maze. There each band keeps a caption's full size beyond
+    // its text's baseline: more than the caption rises or the title descends.
+    const std::int64_t band = std::max(pageHeight / 26, margin + captionFontSize);
     TitledPageLayout layout;
     layout.pageWidth = pageWidth;
     layout.titleFontSize = pageWidth / 38;
     layout.titleBaseline = 2 * margin;
     layout.mazeBox = {margin, margin + band, pageWidth - 2 * margin,
                       pageHeight - 2 * margin - 2 * band};
-    layout.captionFontSize = pageWidth / 76;
+    layout.captionFontSize = captionFontSize;
     layout.captionX = margin;
     layout.captionBaseline = pageHeight - 2 * margin;
     return layout;

@@ -87,34 +87,58 @@ void WriteInPieces(QIODevice& device, const QByteArray& bytes) {
     }
 }
 
+// Writes like the JPEG encoder: piece by piece, minding only a write that
+// fails outright, so that a last piece cut short passes as written.
+void WriteInPiecesMindingOnlyFailures(QIODevice& device, const QByteArray& bytes) {
+    for (qsizetype at = 0; at < bytes.size(); at += 4096) {
+        if (device.write(bytes.mid(at, 4096)) < 0) throw RuntimeException("Unknown error");
+    }
+}
+
 TEST_F(AtomicFileTest, RunningOutOfRoomLeavesTheOldFileAndNamesTheSystemsReason) {
-    // No room at all, or room for part of a small or a large file; written
-    // whole or piece by piece. The system refuses the write part way, as a
-    // full disk does, and its reason must reach the message.
+    // No room at all, room for part of a small or a large file, or room for
+    // all but the end of the last piece; written whole or piece by piece. The
+    // system refuses the write part way, as a full disk does, and its reason
+    // must reach the message.
     const struct {
         std::uint64_t room;
         qsizetype size;
-    } cases[] = {{0, 2000}, {512, 2000}, {4096, 100000}, {20000, 100000}};
+    } cases[] = {{0, 2000},
+                 {512, 2000},
+                 {4096, 100000},
+                 {20000, 100000},
+                 {100000 - 100, 100000},
+                 {100000 - 7, 100000},
+                 {100000 - 1, 100000}};
+    const struct {
+        const char* name;
+        std::function<void(const QString&, const QByteArray&)> write;
+    } writers[] = {
+        {"whole",
+         [](const QString& path, const QByteArray& bytes) { WriteFileAtomically(path, bytes); }},
+        {"in pieces",
+         [](const QString& path, const QByteArray& bytes) {
+             WriteFileAtomically(path, [&](QIODevice& device) { WriteInPieces(device, bytes); });
+         }},
+        {"in pieces minding only failures",
+         [](const QString& path, const QByteArray& bytes) {
+             WriteFileAtomically(
+                 path, [&](QIODevice& device) { WriteInPiecesMindingOnlyFailures(device, bytes); });
+         }},
+    };
     const QString path = PathOf("maze.bin");
     const QString expected = QString("Could not write \"%1\": %2")
                                  .arg(path, QString::fromLocal8Bit(std::strerror(EFBIG)));
-    for (const bool inPieces : {false, true}) {
+    for (const auto& writer : writers) {
         for (const auto& c : cases) {
-            SCOPED_TRACE(testing::Message() << (inPieces ? "in pieces, " : "whole, ") << c.size
-                                            << " bytes into " << c.room);
+            SCOPED_TRACE(testing::Message()
+                         << writer.name << ", " << c.size << " bytes into " << c.room);
             PutOldFile();
             const QByteArray bytes(c.size, 'x');
             QString message;
             {
                 const ScopedFileSizeLimit limit(c.room);
-                message = FailureOf([&] {
-                    if (inPieces) {
-                        WriteFileAtomically(
-                            path, [&](QIODevice& device) { WriteInPieces(device, bytes); });
-                    } else {
-                        WriteFileAtomically(path, bytes);
-                    }
-                });
+                message = FailureOf([&] { writer.write(path, bytes); });
             }
             EXPECT_EQ(message.toStdString(), expected.toStdString());
             EXPECT_EQ(ReadAll(path), "old contents");

@@ -29,17 +29,29 @@ struct PictureRoad {
     const char* suggestedName;
     const char* formatName;
     PictureFormat format;
+    // The encoder's name for the format.
+    const char* encoder;
     int quality;
     // Pixel values of a lossy format only come close to the drawn colours.
     int tolerance;
 };
 
-const PictureRoad kPng{"Png", SaveMazeAsPNG,      "image/png", "Maze_40x40.png",
-                       "PNG", PictureFormat::PNG, -1,          0};
+const PictureRoad kPng{
+    "Png", SaveMazeAsPNG, "image/png", "Maze_40x40.png", "PNG", PictureFormat::PNG, "png", -1, 0};
 const PictureRoad kJpeg{"Jpeg", SaveMazeAsJPG,       "image/jpeg", "Maze_40x40.jpg",
-                        "JPG",  PictureFormat::JPEG, 80,           40};
+                        "JPG",  PictureFormat::JPEG, "jpeg",       80,
+                        40};
 
 const QString kDefaultTitle = "Vek Maze - 40x40 (Recursive Backtracking)";
+
+QByteArray Encode(const QImage& image, const char* format, int quality) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    writer.setQuality(quality);
+    writer.write(image);
+    return buffer.data();
+}
 
 // The 40 x 40 comb maze: cells of 38 pixels from the corner (40, 165).
 QPoint CellCentre(int x, int y) {
@@ -167,13 +179,19 @@ TEST_P(PictureExportTest, APathThatCannotBeWrittenReportsOnTheStatusLineThenInAM
 }
 
 TEST_P(PictureExportTest, AWriteThatRunsOutOfRoomKeepsTheExistingFileAndSaysWhy) {
-    // Refused from the first byte, and part way through the picture, as a
-    // full disk refuses; the system's reason must reach the user.
+    // Refused from the first byte, part way through the picture, and inside
+    // the last piece the encoder writes, as a full disk refuses; the
+    // system's reason must reach the user.
+    const std::optional<QImage> picture = RenderMazePicture(host_, kDefaultTitle);
+    ASSERT_TRUE(picture);
+    const auto encodedSize =
+        static_cast<std::uint64_t>(Encode(*picture, GetParam().encoder, GetParam().quality).size());
     const QString expected =
         QString("Error saving %1: Could not write \"%2\": %3")
             .arg(GetParam().formatName, ChosenPath(), QString::fromLocal8Bit(std::strerror(EFBIG)));
     const QString failed = QString("Maze save as %1 failed!").arg(GetParam().formatName);
-    const std::uint64_t rooms[] = {0, 2048, 10000};
+    const std::uint64_t rooms[] = {
+        0, 2048, 10000, encodedSize - 100, encodedSize - 7, encodedSize - 1};
     for (int tried = 1; const std::uint64_t room : rooms) {
         SCOPED_TRACE(room);
         PutOldFile();
@@ -205,15 +223,6 @@ INSTANTIATE_TEST_SUITE_P(Formats, PictureExportTest, testing::Values(kPng, kJpeg
                          [](const testing::TestParamInfo<PictureRoad>& info) {
                              return std::string(info.param.name);
                          });
-
-QByteArray Encode(const QImage& image, const char* format, int quality) {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, format);
-    writer.setQuality(quality);
-    writer.write(image);
-    return buffer.data();
-}
 
 TEST(JpegExport, IsWrittenAtQuality80) {
     const QTemporaryDir dir;

@@ -20,6 +20,8 @@ QColor PixelColor(const QImage& image, int x, int y);
 // The smallest rectangle that holds every pixel that is not white; a null
 // rectangle on a white picture.
 QRect InkBounds(const QImage& image);
+// The same within one area of the picture.
+QRect InkBounds(const QImage& image, const QRect& area);
 
 // How many pixels have exactly this colour.
 int CountPixels(const QImage& image, const QColor& color);

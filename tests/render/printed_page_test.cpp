@@ -1,0 +1,148 @@
+// The printed page on the usual papers, upright and on its side, as the
+// printer's drawing surface hands them over.
+#include <gtest/gtest.h>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+
+#include "platform/painter_graphics.h"
+#include "render/maze_printing.h"
+#include "render/page_layout.h"
+#include "support/fake_output_host.h"
+#include "support/layer_graphics.h"
+#include "support/test_images.h"
+#include "support/test_mazes.h"
+
+namespace {
+
+struct Paper {
+    const char* name;
+    QPageSize::PageSizeId id;
+};
+
+const Paper kPapers[] = {{"A4", QPageSize::A4},
+                         {"Letter", QPageSize::Letter},
+                         {"Legal", QPageSize::Legal},
+                         {"A5", QPageSize::A5}};
+
+// The size of the surface a printer hands back for the paper: the whole
+// sheet, or the part inside the printer's margins.
+QSize PrinterSurface(const Paper& paper, QPageLayout::Orientation orientation, int dotsPerInch,
+                     bool wholeSheet) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(paper.id));
+    printer.setPageOrientation(orientation);
+    printer.setFullPage(wholeSheet);
+    printer.setResolution(dotsPerInch);
+    return {printer.width(), printer.height()};
+}
+
+// Upright pages keep the plain fractions of their width and height.
+TEST(PrintedPortraitPage, KeepsItsFractionsOfTheSurface) {
+    for (const Paper& paper : kPapers) {
+        for (const int dotsPerInch : {72, 96, 150, 300, 600}) {
+            for (const bool wholeSheet : {true, false}) {
+                const QSize surface =
+                    PrinterSurface(paper, QPageLayout::Portrait, dotsPerInch, wholeSheet);
+                const std::int64_t p = surface.width();
+                const std::int64_t q = surface.height();
+                SCOPED_TRACE(testing::Message()
+                             << paper.name << " at " << dotsPerInch << " dpi, " << p << " x " << q);
+                const std::int64_t m = p / 34;
+                const std::int64_t band = q / 26;
+                const TitledPageLayout layout = LayoutPrintedPage(p, q);
+                EXPECT_EQ(layout.pageWidth, p);
+                EXPECT_EQ(layout.titleFontSize, p / 38);
+                EXPECT_EQ(layout.titleBaseline, 2 * m);
+                EXPECT_EQ(layout.mazeBox.left, m);
+                EXPECT_EQ(layout.mazeBox.top, m + band);
+                EXPECT_EQ(layout.mazeBox.width, p - 2 * m);
+                EXPECT_EQ(layout.mazeBox.height, q - 2 * m - 2 * band);
+                EXPECT_EQ(layout.captionFontSize, p / 76);
+                EXPECT_EQ(layout.captionX, m);
+                EXPECT_EQ(layout.captionBaseline, q - 2 * m);
+            }
+        }
+    }
+}
+
+struct ClearanceCase {
+    Paper paper;
+    QPageLayout::Orientation orientation;
+    int dotsPerInch;
+    std::int64_t mazeWidth;
+    std::int64_t mazeHeight;
+};
+
+void PrintTo(const ClearanceCase& c, std::ostream* os) {
+    *os << c.paper.name << (c.orientation == QPageLayout::Portrait ? " portrait" : " landscape")
+        << " at " << c.dotsPerInch << " dpi with a " << c.mazeWidth << " x " << c.mazeHeight
+        << " maze";
+}
+
+std::vector<ClearanceCase> AllClearanceCases() {
+    const std::pair<std::int64_t, std::int64_t> mazes[] = {{20, 20}, {80, 20}, {20, 80}};
+    std::vector<ClearanceCase> cases;
+    for (const int dotsPerInch : {72, 300}) {
+        for (const Paper& paper : kPapers) {
+            for (const auto orientation : {QPageLayout::Portrait, QPageLayout::Landscape}) {
+                for (const auto& [width, height] : mazes) {
+                    cases.push_back({paper, orientation, dotsPerInch, width, height});
+                }
+            }
+        }
+    }
+    return cases;
+}
+
+std::string ClearanceCaseName(const testing::TestParamInfo<ClearanceCase>& info) {
+    const ClearanceCase& c = info.param;
+    return std::string(c.paper.name) +
+           (c.orientation == QPageLayout::Portrait ? "Portrait" : "Landscape") + "At" +
+           std::to_string(c.dotsPerInch) + "Maze" + std::to_string(c.mazeWidth) + "x" +
+           std::to_string(c.mazeHeight);
+}
+
+// Descenders below the title's baseline and tall letters in the caption.
+const QString kTitle = "Quirky jigsaw puzzles for pygmy yaks (Ågjpqy|)";
+
+class PrintedPageClearance : public testing::TestWithParam<ClearanceCase> {
+  protected:
+    // One layer of the printed page, drawn on an image of its surface.
+    QImage DrawLayer(const TitledPageLayout& layout, const QSize& surface, PageLayer kept) const {
+        QImage image = WhiteImage(surface.width(), surface.height());
+        PainterGraphics painter(image);
+        LayerGraphics layer(painter, kept);
+        DrawPrintedMazePage(layer, layout, host_, kTitle);
+        return image;
+    }
+
+    FakeOutputHost host_{CombMaze(GetParam().mazeWidth, GetParam().mazeHeight),
+                         "Kruskal's Algorithm"};
+};
+
+// The title is the text in the top half of the page, the caption the text
+// in the bottom half; the maze's walls mark its rectangle.
+TEST_P(PrintedPageClearance, TitleLiesWhollyAboveTheMazeAndCaptionWhollyBelowIt) {
+    const ClearanceCase& c = GetParam();
+    const QSize surface = PrinterSurface(c.paper, c.orientation, c.dotsPerInch, true);
+    const TitledPageLayout layout = LayoutPrintedPage(surface.width(), surface.height());
+    const QImage text = DrawLayer(layout, surface, PageLayer::Text);
+    const QImage shapes = DrawLayer(layout, surface, PageLayer::Shapes);
+
+    const QRect maze = InkBounds(shapes);
+    const int half = surface.height() / 2;
+    const QRect title = InkBounds(text, QRect(0, 0, surface.width(), half));
+    const QRect caption = InkBounds(text, QRect(0, half, surface.width(), surface.height() - half));
+    ASSERT_FALSE(maze.isNull());
+    ASSERT_FALSE(title.isNull());
+    ASSERT_FALSE(caption.isNull());
+    EXPECT_LT(title.bottom(), maze.top()) << "the title's lowest ink runs into the maze";
+    EXPECT_GT(caption.top(), maze.bottom()) << "the caption's highest ink runs into the maze";
+}
+
+INSTANTIATE_TEST_SUITE_P(Papers, PrintedPageClearance, testing::ValuesIn(AllClearanceCases()),
+                         ClearanceCaseName);
+
+}  // namespace
