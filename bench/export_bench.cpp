@@ -10,8 +10,8 @@
 #include "maze/recursive_backtracker.h"
 #include "maze/solution_finder.h"
 #include "render/maze_output_host.h"
-#include "render/pdf_export.h"
-#include "render/picture_export.h"
+#include "render/maze_pdf.h"
+#include "render/maze_picture.h"
 
 namespace {
 
@@ -26,8 +26,6 @@ class BenchHost : public MazeOutputHost {
     const MazeModel& Model() const override { return model_; }
     bool ShowSolution() const override { return showSolution_; }
     QString AlgorithmRowText() const override { return QStringLiteral("Recursive Backtracking"); }
-    void SetStatusText(const QString&) override {}
-    QWidget* DialogParent() override { return nullptr; }
 
   private:
     MazeModel model_;

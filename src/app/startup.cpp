@@ -1,9 +1,9 @@
 #include "app/startup.h"
 
 #include "app/app.h"
+#include "app/file_type_group.h"
 #include "app/version.h"
 #include "app/win_main.h"
-#include "render/file_type_group.h"
 
 void EnableHighResolutionDrawing() {
     // Qt 6 always draws at the screen's full resolution; rounding off keeps

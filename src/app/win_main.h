@@ -3,10 +3,10 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include "app/maze_output_window.h"
 #include "maze/maze_model.h"
 #include "maze/solution_finder.h"
 #include "platform/edge_anchors.h"
-#include "render/maze_output_host.h"
 
 class DesktopCanvas;
 class DesktopCustomButton;
@@ -20,7 +20,7 @@ class QLabel;
 // The main window: holds the maze, shows it, and carries every command.
 // Generating, drawing, saving and printing live in the maze and render
 // libraries; the window's methods hand its model and controls to them.
-class winMain : public QMainWindow, public MazeOutputHost {
+class winMain : public QMainWindow, public output::MazeOutputWindow {
     Q_OBJECT
 
   public:
@@ -75,7 +75,7 @@ class winMain : public QMainWindow, public MazeOutputHost {
     void SaveMazeToPDF();
     void PrintMaze();
 
-    // MazeOutputHost
+    // MazeOutputWindow
     bool ShowSolution() const override;
     QString AlgorithmRowText() const override;
     void SetStatusText(const QString& text) override;

@@ -1,24 +1,24 @@
 // The main window's outputs: titles, pictures, the PDF page and printing,
 // each handed the window as the source of its maze and controls.
+#include "app/maze_printing.h"
+#include "app/pdf_export.h"
+#include "app/picture_export.h"
 #include "app/win_main.h"
-#include "render/maze_printing.h"
 #include "render/maze_titles.h"
-#include "render/pdf_export.h"
-#include "render/picture_export.h"
 
 QString winMain::DefaultMazeTitle() const {
     return ::DefaultMazeTitle(*this);
 }
 
 void winMain::SaveMazeAsPNG() {
-    ::SaveMazeAsPNG(*this);
+    output::SaveMazeAsPNG(*this);
 }
 void winMain::SaveMazeAsJPG() {
-    ::SaveMazeAsJPG(*this);
+    output::SaveMazeAsJPG(*this);
 }
 void winMain::SaveMazeToPDF() {
-    ::SaveMazeToPDF(*this);
+    output::SaveMazeToPDF(*this);
 }
 void winMain::PrintMaze() {
-    ::PrintMaze(*this);
+    output::PrintMaze(*this);
 }

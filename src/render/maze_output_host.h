@@ -4,10 +4,8 @@
 
 #include "maze/maze_model.h"
 
-class QWidget;
-
-// What the titles, the picture and PDF exports and printing need of the main
-// window: its maze, the state of two of its controls and its status line.
+// What drawing a titled maze page needs of the main window: its maze and the
+// state of two of its controls, read at the moment they are needed.
 class MazeOutputHost {
   public:
     virtual ~MazeOutputHost() = default;
@@ -17,7 +15,4 @@ class MazeOutputHost {
     virtual bool ShowSolution() const = 0;
     // The text of the algorithm pop-up's selected row at this moment.
     virtual QString AlgorithmRowText() const = 0;
-    virtual void SetStatusText(const QString& text) = 0;
-    // The window that attached dialogs belong to.
-    virtual QWidget* DialogParent() = 0;
 };

@@ -22,6 +22,7 @@ TitledPageLayout LayoutPrintedPage(std::int64_t pageWidth, std::int64_t pageHeig
     const std::int64_t band = std::max(pageHeight / 26, margin + captionFontSize);
     TitledPageLayout layout;
     layout.pageWidth = pageWidth;
+    layout.pageHeight = pageHeight;
     layout.titleFontSize = pageWidth / 38;
     layout.titleBaseline = 2 * margin;
     layout.mazeBox = {margin, margin + band, pageWidth - 2 * margin,

@@ -30,6 +30,7 @@ std::int64_t CentredTextX(std::int64_t pageWidth, double textWidth);
 // page's own units.
 struct TitledPageLayout {
     std::int64_t pageWidth = 0;
+    std::int64_t pageHeight = 0;
     std::int64_t titleFontSize = 0;
     std::int64_t titleBaseline = 0;
     PageBox mazeBox;
@@ -39,9 +40,10 @@ struct TitledPageLayout {
 };
 
 // The exported picture, 1600 x 1820 pixels with margins of 40.
-inline constexpr TitledPageLayout kPictureLayout{1600, 28, 68, {40, 110, 1520, 1630}, 12, 40, 1780};
+inline constexpr TitledPageLayout kPictureLayout{1600, 1820, 28,  68, {40, 110, 1520, 1630},
+                                                 12,   40,   1780};
 // The PDF page, 612 x 792 points with margins of 18.
-inline constexpr TitledPageLayout kPdfPageLayout{612, 16, 36, {18, 48, 576, 696}, 8, 54, 756};
+inline constexpr TitledPageLayout kPdfPageLayout{612, 792, 16, 36, {18, 48, 576, 696}, 8, 54, 756};
 
 // The printed page scales with the surface the print dialog hands back, of
 // pageWidth x pageHeight units, each already truncated to a whole number.

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "app/app.h"
+#include "app/file_type_group.h"
 #include "app/win_about.h"
 #include "app/win_license.h"
 #include "app/win_main.h"
@@ -16,7 +17,6 @@
 #include "platform/desktop_canvas.h"
 #include "platform/file_type.h"
 #include "platform/painter_graphics.h"
-#include "render/file_type_group.h"
 #include "support/main_window_harness.h"
 #include "support/top_level_windows.h"
 

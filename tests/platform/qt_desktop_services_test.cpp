@@ -17,7 +17,7 @@
 #include <optional>
 
 #include "platform/file_type.h"
-#include "render/file_type_group.h"
+#include "app/file_type_group.h"
 #include "support/modal_driver.h"
 
 namespace {

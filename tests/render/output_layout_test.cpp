@@ -4,10 +4,10 @@
 
 #include <optional>
 
-#include "render/maze_printing.h"
+#include "render/maze_pdf.h"
+#include "render/maze_picture.h"
 #include "render/page_layout.h"
-#include "render/pdf_export.h"
-#include "render/picture_export.h"
+#include "render/printed_page.h"
 #include "support/fake_output_host.h"
 #include "support/recording_graphics.h"
 #include "support/test_mazes.h"

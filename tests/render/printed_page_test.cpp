@@ -6,8 +6,8 @@
 #include <QPrinter>
 
 #include "platform/painter_graphics.h"
-#include "render/maze_printing.h"
 #include "render/page_layout.h"
+#include "render/printed_page.h"
 #include "support/fake_output_host.h"
 #include "support/layer_graphics.h"
 #include "support/test_images.h"

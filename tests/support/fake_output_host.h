@@ -4,12 +4,12 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "render/maze_output_host.h"
+#include "app/maze_output_window.h"
 
 // The main window as the outputs see it: a maze, the two controls they read,
 // a status line that keeps every text it was given, and a window to attach
 // dialogs to.
-class FakeOutputHost : public MazeOutputHost {
+class FakeOutputHost : public output::MazeOutputWindow {
   public:
     explicit FakeOutputHost(MazeModel model, QString rowText = "Recursive Backtracking")
         : model_(std::move(model)), rowText_(std::move(rowText)) {}

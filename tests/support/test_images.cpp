@@ -1,5 +1,7 @@
 #include "support/test_images.h"
 
+#include <QBuffer>
+#include <QImageWriter>
 #include <cstring>
 #include <vector>
 
@@ -62,4 +64,13 @@ int CountPixels(const QImage& image, const QColor& color) {
         for (int x = 0; x < image.width(); ++x) count += image.pixel(x, y) == wanted ? 1 : 0;
     }
     return count;
+}
+
+QByteArray EncodedImage(const QImage& image, const char* format, int quality) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    writer.setQuality(quality);
+    writer.write(image);
+    return buffer.data();
 }

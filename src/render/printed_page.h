@@ -11,7 +11,3 @@ struct TitledPageLayout;
 // caption. Nothing else is painted.
 void DrawPrintedMazePage(Graphics& g, const TitledPageLayout& layout, const MazeOutputHost& host,
                          const QString& title);
-
-// Print dialog (capped at 300 dots per inch) first, title dialog second, then
-// one page. Cancelling either sends nothing to the printer. Catches nothing.
-void PrintMaze(const MazeOutputHost& host);

@@ -1,21 +1,23 @@
-#include "render/picture_export.h"
+#include "app/picture_export.h"
 
 #include <gtest/gtest.h>
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QImageWriter>
 #include <QTemporaryDir>
 #include <cerrno>
 #include <cstring>
 
+#include "render/maze_picture.h"
 #include "support/fake_output_host.h"
 #include "support/file_size_limit.h"
 #include "support/modal_driver.h"
 #include "support/scripted_desktop_services.h"
+#include "support/test_images.h"
 #include "support/test_mazes.h"
 #include "support/title_dialog_driver.h"
+
+namespace output {
 
 namespace {
 
@@ -24,7 +26,7 @@ using Kind = DesktopServiceCall::Kind;
 // One of the two picture exports, with what the user should see of it.
 struct PictureRoad {
     const char* name;
-    void (*save)(MazeOutputHost&);
+    void (*save)(MazeOutputWindow&);
     const char* filter;
     const char* suggestedName;
     const char* formatName;
@@ -43,15 +45,6 @@ const PictureRoad kJpeg{"Jpeg", SaveMazeAsJPG,       "image/jpeg", "Maze_40x40.j
                         40};
 
 const QString kDefaultTitle = "Vek Maze - 40x40 (Recursive Backtracking)";
-
-QByteArray Encode(const QImage& image, const char* format, int quality) {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, format);
-    writer.setQuality(quality);
-    writer.write(image);
-    return buffer.data();
-}
 
 // The 40 x 40 comb maze: cells of 38 pixels from the corner (40, 165).
 QPoint CellCentre(int x, int y) {
@@ -184,8 +177,8 @@ TEST_P(PictureExportTest, AWriteThatRunsOutOfRoomKeepsTheExistingFileAndSaysWhy)
     // system's reason must reach the user.
     const std::optional<QImage> picture = RenderMazePicture(host_, kDefaultTitle);
     ASSERT_TRUE(picture);
-    const auto encodedSize =
-        static_cast<std::uint64_t>(Encode(*picture, GetParam().encoder, GetParam().quality).size());
+    const auto encodedSize = static_cast<std::uint64_t>(
+        EncodedImage(*picture, GetParam().encoder, GetParam().quality).size());
     const QString expected =
         QString("Error saving %1: Could not write \"%2\": %3")
             .arg(GetParam().formatName, ChosenPath(), QString::fromLocal8Bit(std::strerror(EFBIG)));
@@ -224,38 +217,6 @@ INSTANTIATE_TEST_SUITE_P(Formats, PictureExportTest, testing::Values(kPng, kJpeg
                              return std::string(info.param.name);
                          });
 
-TEST(JpegExport, IsWrittenAtQuality80) {
-    const QTemporaryDir dir;
-    const FakeOutputHost host(CombMaze(40, 40));
-    const QString path = dir.filePath("maze.jpg");
-    ASSERT_TRUE(WriteMazePicture(host, "Quality", path, PictureFormat::JPEG, 80));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray written = file.readAll();
-
-    const std::optional<QImage> picture = RenderMazePicture(host, "Quality");
-    ASSERT_TRUE(picture);
-    EXPECT_EQ(written, Encode(*picture, "jpeg", 80));
-    EXPECT_NE(written, Encode(*picture, "jpeg", 75));
-    EXPECT_NE(written, Encode(*picture, "jpeg", 90));
-}
-
-TEST(PngExport, IsWrittenAtTheEncodersDefault) {
-    const QTemporaryDir dir;
-    const FakeOutputHost host(CombMaze(40, 40));
-    const QString path = dir.filePath("maze.png");
-    ASSERT_TRUE(WriteMazePicture(host, "Default", path, PictureFormat::PNG, -1));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const std::optional<QImage> picture = RenderMazePicture(host, "Default");
-    ASSERT_TRUE(picture);
-    EXPECT_EQ(file.readAll(), Encode(*picture, "png", -1));
-}
-
-TEST(RenderMazePicture, GivesNoPictureForAnEmptyMaze) {
-    FakeOutputHost host(CombMaze(40, 40));
-    host.MutableModel().maze.clear();
-    EXPECT_FALSE(RenderMazePicture(host, "Title"));
-}
-
 }  // namespace
+
+}  // namespace output

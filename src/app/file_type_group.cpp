@@ -1,4 +1,4 @@
-#include "render/file_type_group.h"
+#include "app/file_type_group.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "render/win_title.h"
+#include "app/win_title.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>

@@ -6,13 +6,13 @@
 #include <optional>
 
 #include "platform/picture_file.h"
+#include "render/page_layout.h"
 
-class FileType;
 class Graphics;
 class MazeOutputHost;
 
-inline constexpr std::int64_t kPictureWidth = 1600;
-inline constexpr std::int64_t kPictureHeight = 1820;
+inline constexpr std::int64_t kPictureWidth = kPictureLayout.pageWidth;
+inline constexpr std::int64_t kPictureHeight = kPictureLayout.pageHeight;
 
 // Draws the whole picture onto a surface of kPictureWidth x kPictureHeight:
 // white ground, the title centred at the top, the maze and the caption.
@@ -27,10 +27,3 @@ std::optional<QImage> RenderMazePicture(const MazeOutputHost& host, const QStrin
 // having written nothing, while the maze is empty. Raises RuntimeException.
 bool WriteMazePicture(const MazeOutputHost& host, const QString& title, const QString& path,
                       PictureFormat format, int quality);
-
-// The export: checks, save dialog attached to the main window, title prompt,
-// rendering, writing and reporting on the status line and in message boxes.
-void SaveMazeAsImage(MazeOutputHost& host, PictureFormat format, const FileType& fileType,
-                     const QString& extension, const QString& formatName, std::int64_t quality);
-void SaveMazeAsPNG(MazeOutputHost& host);
-void SaveMazeAsJPG(MazeOutputHost& host);

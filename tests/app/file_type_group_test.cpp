@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "app/file_type_group.h"
 #include "platform/file_type.h"
-#include "render/file_type_group.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
-#include "render/maze_printing.h"
+#include "app/maze_printing.h"
 
 #include <QPrinter>
 
+#include "app/win_title.h"
 #include "platform/desktop_services.h"
 #include "platform/painter_graphics.h"
-#include "render/maze_output_host.h"
-#include "render/maze_renderer.h"
 #include "render/maze_titles.h"
 #include "render/page_layout.h"
-#include "render/titled_page.h"
-#include "render/win_title.h"
+#include "render/printed_page.h"
+
+namespace output {
 
 namespace {
 
@@ -17,12 +17,7 @@ constexpr int kMaxPrintResolution = 300;
 
 }  // namespace
 
-void DrawPrintedMazePage(Graphics& g, const TitledPageLayout& layout, const MazeOutputHost& host,
-                         const QString& title) {
-    DrawTitledMazePage(g, layout, host, title, DrawMazeForPrint);
-}
-
-void PrintMaze(const MazeOutputHost& host) {
+void PrintMaze(const MazeOutputHost& window) {
     PrinterSetup setup;
     setup.MaxHorizontalResolution = kMaxPrintResolution;
     setup.MaxVerticalResolution = kMaxPrintResolution;
@@ -31,9 +26,11 @@ void PrintMaze(const MazeOutputHost& host) {
     if (!printer) return;
     const TitledPageLayout layout = LayoutPrintedPage(printer->width(), printer->height());
     winTitle dialog;
-    dialog.ShowModal(DefaultMazeTitle(host));
+    dialog.ShowModal(DefaultMazeTitle(window));
     // No painter has begun yet, so a cancelled title sends no page at all.
     if (dialog.Cancelled()) return;
     PainterGraphics g(*printer);
-    DrawPrintedMazePage(g, layout, host, dialog.customTitle());
+    DrawPrintedMazePage(g, layout, window, dialog.customTitle());
 }
+
+}  // namespace output

@@ -1,4 +1,4 @@
-#include "render/pdf_export.h"
+#include "app/pdf_export.h"
 
 #include <gtest/gtest.h>
 #include <QDir>
@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "platform/runtime_exception.h"
+#include "render/maze_pdf.h"
 #include "support/fake_output_host.h"
 #include "support/file_size_limit.h"
 #include "support/modal_driver.h"
@@ -13,6 +14,8 @@
 #include "support/scripted_desktop_services.h"
 #include "support/test_mazes.h"
 #include "support/title_dialog_driver.h"
+
+namespace output {
 
 namespace {
 
@@ -220,3 +223,5 @@ TEST_F(PdfExportTest, TheCaptionNamesTheRowSelectedWhenThePageIsDrawn) {
 }
 
 }  // namespace
+
+}  // namespace output

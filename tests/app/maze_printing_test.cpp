@@ -1,4 +1,4 @@
-#include "render/maze_printing.h"
+#include "app/maze_printing.h"
 
 #include <gtest/gtest.h>
 #include <QDir>
@@ -10,6 +10,8 @@
 #include "support/scripted_desktop_services.h"
 #include "support/test_mazes.h"
 #include "support/title_dialog_driver.h"
+
+namespace output {
 
 namespace {
 
@@ -113,3 +115,5 @@ TEST_F(MazePrintingTest, CancelOrTheCloseBoxInTheTitleDialogSendNoPage) {
 }
 
 }  // namespace
+
+}  // namespace output

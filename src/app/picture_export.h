@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+#include "platform/picture_file.h"
+
+class FileType;
+namespace output {
+
+class MazeOutputWindow;
+
+// The export: checks, save dialog attached to the main window, title prompt,
+// rendering, writing and reporting on the status line and in message boxes.
+void SaveMazeAsImage(MazeOutputWindow& window, PictureFormat format, const FileType& fileType,
+                     const QString& extension, const QString& formatName, std::int64_t quality);
+void SaveMazeAsPNG(MazeOutputWindow& window);
+void SaveMazeAsJPG(MazeOutputWindow& window);
+
+}  // namespace output

@@ -1,0 +1,24 @@
+#include "render/maze_pdf.h"
+
+#include "platform/graphics.h"
+#include "platform/pdf_document.h"
+#include "render/maze_renderer.h"
+#include "render/titled_page.h"
+
+void DrawMazePdfPage(Graphics& g, const MazeOutputHost& host, const QString& title) {
+    DrawTitledMazePage(g, kPdfPageLayout, host, title, DrawMazeForPDF);
+}
+
+void ComposeMazePdf(PdfDocument& document, const MazeOutputHost& host, const QString& title) {
+    document.SetTitle(title);
+    document.SetAuthor(QStringLiteral("Vek Software"));
+    Graphics* g = document.Graphics();
+    if (!g) return;
+    DrawMazePdfPage(*g, host, document.Title());
+}
+
+void WriteMazePdf(const MazeOutputHost& host, const QString& title, const QString& path) {
+    PdfDocument document(kPdfPageWidth, kPdfPageHeight);
+    ComposeMazePdf(document, host, title);
+    document.Save(path);
+}

@@ -1,0 +1,9 @@
+#include "render/printed_page.h"
+
+#include "render/maze_renderer.h"
+#include "render/titled_page.h"
+
+void DrawPrintedMazePage(Graphics& g, const TitledPageLayout& layout, const MazeOutputHost& host,
+                         const QString& title) {
+    DrawTitledMazePage(g, layout, host, title, DrawMazeForPrint);
+}
