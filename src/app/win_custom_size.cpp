@@ -48,6 +48,13 @@ bool IsEditingShortcut(const QKeyEvent& event) {
     return false;
 }
 
+// Tab and Shift+Tab move the focus, as anywhere else; with Ctrl or Alt they
+// are keys like any other.
+bool MovesFocus(const QKeyEvent& event) {
+    const bool tab = event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab;
+    return tab && !(event.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+}
+
 }  // namespace
 
 // Wide enough for the note and both buttons, and never resized.
@@ -75,7 +82,8 @@ void winCustomSize::CreateControls() {
     btnCancel_ = AddButton("btnCancel", "Cancel", {362, 148});
     connect(btnOK_, &DesktopCustomButton::Pressed, this, &winCustomSize::btnOK_Pressed);
     connect(btnCancel_, &DesktopCustomButton::Pressed, this, &winCustomSize::btnCancel_Pressed);
-    // The buttons are the dialog's only tab stops.
+    setTabOrder(txtWidth_, txtHeight_);
+    setTabOrder(txtHeight_, btnOK_);
     setTabOrder(btnOK_, btnCancel_);
 }
 
@@ -97,7 +105,8 @@ QLineEdit* winCustomSize::AddSizeField(const QString& name, int top) {
     field->setObjectName(name);
     field->setGeometry(130, top, 80, 22);
     field->setFont(ControlFont("System", 12, false));
-    field->setFocusPolicy(Qt::ClickFocus);
+    // A tab stop, so that the keyboard reaches both fields and leaves them.
+    field->setFocusPolicy(Qt::StrongFocus);
     SetPaletteColor(*field, QPalette::Base, Qt::white);
     SetPaletteColor(*field, QPalette::Text, Qt::black);
     field->installEventFilter(this);
@@ -108,7 +117,7 @@ void winCustomSize::ShowModal(qint64 width, qint64 height) {
     txtWidth_->setText(QString::number(width));
     txtHeight_->setText(QString::number(height));
     cancelled_ = true;
-    // The fields are no tab stops, so typing would otherwise find no field.
+    // Typing starts in the width field.
     txtWidth_->setFocus();
     exec();
 }
@@ -116,7 +125,7 @@ void winCustomSize::ShowModal(qint64 width, qint64 height) {
 bool winCustomSize::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
     const auto& key = static_cast<const QKeyEvent&>(*event);
-    if (IsEditingShortcut(key)) return false;
+    if (IsEditingShortcut(key) || MovesFocus(key)) return false;
     if (watched == txtWidth_) return txtWidth_KeyDown(KeyText(key));
     if (watched == txtHeight_) return txtHeight_KeyDown(KeyText(key));
     return QDialog::eventFilter(watched, event);

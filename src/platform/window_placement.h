@@ -1,7 +1,21 @@
 #pragma once
 
+#include <QMargins>
+#include <QRect>
+#include <QSize>
+
 class QWidget;
 
-// Centres a top-level window on the main screen, where the program's plain
-// windows first appear.
+// Where a plain window first appears within a screen's available area, as
+// its geometry without the frame. The window's own size is centred, its
+// frame's corner at the centred corner; where that leaves part of the frame
+// outside the area, the frame is moved in, and where the area is smaller
+// than the framed window, the window shrinks to the room there is, never
+// below its minimum. A window still too big keeps its title bar and menu bar
+// on the screen, at the area's top left.
+QRect FirstWindowPlacement(const QRect& available, QSize size, QSize minimum,
+                           const QMargins& frame);
+
+// Places a top-level window as above on the main screen, where the
+// program's plain windows first appear.
 void PlaceOnMainScreen(QWidget& window);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QClipboard>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -10,6 +11,7 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "app/win_custom_size.h"
 #include "platform/custom_button.h"
@@ -169,22 +171,79 @@ TEST_F(WinCustomSizeTest, LabelsAndNoteReadAndLookAsGiven) {
     EXPECT_EQ(dialog.btnCancel()->text(), "Cancel");
 }
 
-TEST_F(WinCustomSizeTest, OnlyTheButtonsAreTabStopsOKBeforeCancel) {
-    winCustomSize dialog;
-    for (const QWidget* field : {dialog.txtWidth(), dialog.txtHeight()}) {
-        EXPECT_FALSE(field->focusPolicy() & Qt::TabFocus);
-    }
+TEST_F(WinCustomSizeTest, FieldsTakeTheFocusEitherWayButtonsFromTheKeyboardOnly) {
+    const winCustomSize dialog;
+    EXPECT_EQ(dialog.txtWidth()->focusPolicy(), Qt::StrongFocus);
+    EXPECT_EQ(dialog.txtHeight()->focusPolicy(), Qt::StrongFocus);
     EXPECT_EQ(dialog.btnOK()->focusPolicy(), Qt::TabFocus);
     EXPECT_EQ(dialog.btnCancel()->focusPolicy(), Qt::TabFocus);
+}
 
+struct TabCase {
+    const char* label;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    std::vector<QString> visited;  // where the focus goes, key by key, from the width field
+};
+
+void PrintTo(const TabCase& tab, std::ostream* os) {
+    *os << tab.label;
+}
+
+class DialogTabOrder : public testing::TestWithParam<TabCase> {};
+
+// The keyboard reaches both fields and both buttons and leaves each again,
+// round and round; the fields it passes keep their text.
+TEST_P(DialogTabOrder, GoesRoundWidthHeightOKCancel) {
+    const TabCase& c = GetParam();
+    winCustomSize dialog;
     dialog.show();
     dialog.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-    dialog.btnOK()->setFocus();
-    QTest::keyClick(dialog.btnOK(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), dialog.btnCancel());
-    QTest::keyClick(dialog.btnCancel(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), dialog.btnOK());
+    dialog.txtWidth()->setFocus();
+
+    std::vector<QString> visited;
+    for (std::size_t i = 0; i < c.visited.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), c.key, c.modifiers);
+        visited.push_back(QApplication::focusWidget()->objectName());
+    }
+    EXPECT_EQ(visited, c.visited);
+    EXPECT_EQ(dialog.txtWidth()->text(), "40");
+    EXPECT_EQ(dialog.txtHeight()->text(), "40");
+    EXPECT_TRUE(dialog.isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, DialogTabOrder,
+    testing::Values(TabCase{"Tab",
+                            Qt::Key_Tab,
+                            Qt::NoModifier,
+                            {"txtHeight", "btnOK", "btnCancel", "txtWidth", "txtHeight"}},
+                    TabCase{"ShiftTab",
+                            Qt::Key_Tab,
+                            Qt::ShiftModifier,
+                            {"btnCancel", "btnOK", "txtHeight", "txtWidth", "btnCancel"}},
+                    // What X11 sends for Shift+Tab.
+                    TabCase{"Backtab",
+                            Qt::Key_Backtab,
+                            Qt::ShiftModifier,
+                            {"btnCancel", "btnOK", "txtHeight", "txtWidth", "btnCancel"}}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(WinCustomSizeTest, SpaceOnAFocusedButtonPressesIt) {
+    struct Case {
+        const char* button;
+        bool cancelled;
+    };
+    for (const Case& c : {Case{"btnOK", false}, Case{"btnCancel", true}}) {
+        SCOPED_TRACE(c.button);
+        winCustomSize dialog;
+        RunModal(dialog, 60, 25, [&] {
+            dialog.findChild<QWidget*>(c.button)->setFocus();
+            QTest::keyClick(dialog.findChild<QWidget*>(c.button), Qt::Key_Space);
+        });
+        EXPECT_EQ(dialog.Cancelled(), c.cancelled);
+    }
 }
 
 struct KeyCase {
@@ -226,7 +285,8 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"LetterE", Qt::Key_E, false, "40"}, KeyCase{"Minus", Qt::Key_Minus, true, "40"},
         KeyCase{"Plus", Qt::Key_Plus, true, "40"}, KeyCase{"Period", Qt::Key_Period, false, "40"},
         KeyCase{"Comma", Qt::Key_Comma, false, "40"}, KeyCase{"Space", Qt::Key_Space, false, "40"},
-        KeyCase{"Tab", Qt::Key_Tab, false, "40"}, KeyCase{"Return", Qt::Key_Return, false, "40"},
+        KeyCase{"Tab", Qt::Key_Tab, false, "40"}, KeyCase{"Backtab", Qt::Key_Backtab, false, "40"},
+        KeyCase{"Return", Qt::Key_Return, false, "40"},
         KeyCase{"Enter", Qt::Key_Enter, false, "40"},
         KeyCase{"Escape", Qt::Key_Escape, false, "40"}),
     [](const auto& info) { return std::string(info.param.label); });
@@ -298,16 +358,6 @@ INSTANTIATE_TEST_SUITE_P(
                   {{Qt::Key_7}, Shortcut(QKeySequence::Undo), Shortcut(QKeySequence::Redo)},
                   "407"}),
     [](const auto& info) { return std::string(info.param.label); });
-
-TEST_F(WinCustomSizeTest, TabInAFieldKeepsTheFocusThere) {
-    winCustomSize dialog;
-    dialog.show();
-    dialog.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-    dialog.txtWidth()->setFocus();
-    QTest::keyClick(dialog.txtWidth(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), dialog.txtWidth());
-}
 
 TEST_F(WinCustomSizeTest, ReturnAndEscapeOnAButtonDoNotCloseTheDialog) {
     winCustomSize dialog;

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 
 #include "app/win_about.h"
 #include "app/win_license.h"
@@ -241,6 +242,62 @@ TEST_F(MenuCommandsTest, CustomSizeWithOkOffersTheCurrentSizeAndMovesThePopUpToC
     ASSERT_TRUE(again->shown);
     EXPECT_EQ(again->offeredWidth, "120");
     EXPECT_EQ(again->offeredHeight, "45");
+}
+
+// The keyboard alone: Alt+M, C opens the dialog with the focus in Width;
+// Tab moves on, and Space presses the button reached.
+class CustomSizeByKeyboardTest : public MenuCommandsTest {
+  protected:
+    void OpenActive() {
+        harness.Open();
+        Window().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
+    }
+
+    void ChooseCustomSizeByKeys(std::uint32_t seed) {
+        SeededRandomSource source(seed);
+        const ScopedRandomSource scope(source);
+        TypeOnKeyboard({{Qt::Key_M, Qt::AltModifier}, {Qt::Key_C}});
+    }
+};
+
+TEST_F(CustomSizeByKeyboardTest, TypedSizeAndOKMakeThatMaze) {
+    OpenActive();
+    const auto seen = AnswerNextCustomSizeDialogByKeys({{Qt::Key_Backspace},
+                                                        {Qt::Key_Backspace},
+                                                        {Qt::Key_7},
+                                                        {Qt::Key_Tab},
+                                                        {Qt::Key_3},
+                                                        {Qt::Key_3},
+                                                        {Qt::Key_Tab},
+                                                        {Qt::Key_Space}});
+    ChooseCustomSizeByKeys(14);
+
+    ASSERT_TRUE(seen->shown);
+    const MazeModel& model = Window().Model();
+    EXPECT_EQ(model.mazeWidth, 7);
+    EXPECT_EQ(model.mazeHeight, 33);
+    EXPECT_EQ(model.maze, GeneratedMaze(7, 33, MazeAlgorithm::Recursive, 14).maze);
+    EXPECT_EQ(Window().lblStatus()->text(), Generated(7, 33, "Recursive Backtracking"));
+    EXPECT_EQ(CanvasDifference(harness.CanvasOnScreen(), model, false), "");
+}
+
+TEST_F(CustomSizeByKeyboardTest, CancelReachedByTabKeepsTheSize) {
+    OpenActive();
+    const WindowState before = State();
+    const QImage shown = harness.CanvasOnScreen();
+    const auto seen = AnswerNextCustomSizeDialogByKeys({{Qt::Key_Backspace},
+                                                        {Qt::Key_9},
+                                                        {Qt::Key_Tab},
+                                                        {Qt::Key_1},
+                                                        {Qt::Key_Tab},
+                                                        {Qt::Key_Tab},
+                                                        {Qt::Key_Space}});
+    ChooseCustomSizeByKeys(15);
+
+    ASSERT_TRUE(seen->shown);
+    EXPECT_TRUE(State() == before);
+    EXPECT_EQ(harness.CanvasOnScreen(), shown);
 }
 
 // The pop-up row shown before: the initial one, or one picked by hand.

@@ -1,11 +1,13 @@
 // A small X11 helper for the smoke test: waits for a top-level window with a
 // given title to appear, asks it to close the way a window manager's close
-// button does (WM_DELETE_WINDOW), or types key chords into it through the
-// XTEST extension, as a keyboard would.
+// button does (WM_DELETE_WINDOW), checks that its frame lies on the screen,
+// or types key chords into it through the XTEST extension, as a keyboard
+// would.
 //
-//   x11_window_tool wait  <title> <seconds>
-//   x11_window_tool close <title>
-//   x11_window_tool key   <title> <chord>...     chords such as alt+h, Down, Return
+//   x11_window_tool wait   <title> <seconds>
+//   x11_window_tool close  <title>
+//   x11_window_tool inside <title>
+//   x11_window_tool key    <title> <chord>...    chords such as alt+h, Down, Return
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -94,6 +96,40 @@ int Close(Display* display, const std::string& title) {
     return 0;
 }
 
+// The window as the screen shows it: the window manager's frame around it
+// where there is one, the window itself where there is none.
+Window OutermostWindow(Display* display, Window window) {
+    for (;;) {
+        Window root = 0;
+        Window parent = 0;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(display, window, &root, &parent, &children, &count)) return window;
+        if (children != nullptr) XFree(children);
+        if (parent == root || parent == 0) return window;
+        window = parent;
+    }
+}
+
+int Inside(Display* display, const std::string& title) {
+    const Window window = FindWindow(display, DefaultRootWindow(display), title);
+    if (window == 0) {
+        std::fprintf(stderr, "no window titled \"%s\"\n", title.c_str());
+        return 1;
+    }
+    XWindowAttributes frame;
+    if (!XGetWindowAttributes(display, OutermostWindow(display, window), &frame)) return 2;
+    const int screenWidth = DisplayWidth(display, DefaultScreen(display));
+    const int screenHeight = DisplayHeight(display, DefaultScreen(display));
+    const int width = frame.width + 2 * frame.border_width;
+    const int height = frame.height + 2 * frame.border_width;
+    std::printf("frame at %d,%d, %dx%d, on a %dx%d screen\n", frame.x, frame.y, width, height,
+                screenWidth, screenHeight);
+    const bool inside = frame.x >= 0 && frame.y >= 0 && frame.x + width <= screenWidth &&
+                        frame.y + height <= screenHeight;
+    return inside ? 0 : 1;
+}
+
 // The key codes of a chord such as "ctrl+shift+Tab": modifiers first, each
 // part named as an X key symbol; "alt" and "ctrl" stand for the left keys.
 std::vector<KeyCode> ChordKeys(Display* display, const std::string& chord) {
@@ -161,7 +197,8 @@ int Key(Display* display, const std::string& title, const std::vector<std::strin
 int main(int argc, char** argv) {
     if (argc < 3) {
         std::fprintf(stderr,
-                     "usage: %s wait <title> <seconds> | close <title> | key <title> <chord>...\n",
+                     "usage: %s wait <title> <seconds> | close <title> | inside <title> | "
+                     "key <title> <chord>...\n",
                      argv[0]);
         return 2;
     }
@@ -175,6 +212,7 @@ int main(int argc, char** argv) {
     int result = 2;
     if (command == "wait" && argc >= 4) result = Wait(display, title, std::atoi(argv[3]));
     if (command == "close") result = Close(display, title);
+    if (command == "inside") result = Inside(display, title);
     if (command == "key" && argc >= 4) {
         result = Key(display, title, std::vector<std::string>(argv + 3, argv + argc));
     }

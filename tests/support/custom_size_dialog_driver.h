@@ -3,6 +3,9 @@
 #include <QString>
 #include <memory>
 #include <optional>
+#include <vector>
+
+#include "support/modal_driver.h"
 
 // How a test answers the next custom-size dialog: optionally type a width
 // and a height, then press OK or Cancel.
@@ -32,3 +35,9 @@ struct SeenCustomSizeDialog {
 // Answers the next modal dialog, which must be the custom-size dialog, from
 // a queued call. The record fills in once the dialog has been answered.
 std::shared_ptr<SeenCustomSizeDialog> AnswerNextCustomSizeDialog(const CustomSizeAnswer& answer);
+
+// Answers it from the keyboard alone: once the dialog is the active window,
+// the keys are typed in turn, starting where it puts the focus, and must
+// close it.
+std::shared_ptr<SeenCustomSizeDialog> AnswerNextCustomSizeDialogByKeys(
+    const std::vector<KeyStroke>& keys);

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -49,6 +50,17 @@ void TypeIntoLineEdit(QWidget& lineEdit, const QString& text) {
 
 void PressKey(QWidget& widget, int key) {
     SendKey(widget, key, {});
+}
+
+void TypeOnKeyboard(const std::vector<KeyStroke>& keys) {
+    for (const KeyStroke& stroke : keys) {
+        if (!QApplication::activePopupWidget() && !QApplication::focusWidget()) {
+            ADD_FAILURE() << "nothing holds the keyboard focus for key " << stroke.key;
+            return;
+        }
+        // No widget named: the key goes where the keyboard's keys go.
+        QTest::keyClick(static_cast<QWidget*>(nullptr), stroke.key, stroke.modifiers);
+    }
 }
 
 ModalSentry::ModalSentry() {

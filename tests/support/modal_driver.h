@@ -4,7 +4,9 @@
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+#include <Qt>
 #include <functional>
+#include <vector>
 
 class QWidget;
 
@@ -19,6 +21,16 @@ void TypeIntoLineEdit(QWidget& lineEdit, const QString& text);
 
 // Sends one key press and release to the widget, as the keyboard would.
 void PressKey(QWidget& widget, int key);
+
+// One key as the keyboard sends it, with the modifiers held down.
+struct KeyStroke {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+};
+
+// Types the keys in turn as a user does: each goes to the open pop-up menu,
+// or else to the widget that holds the keyboard focus at that moment.
+void TypeOnKeyboard(const std::vector<KeyStroke>& keys);
 
 // For roads where no dialog may show: while it lives, any modal dialog that
 // shows is recorded by its window title and closed at once.
