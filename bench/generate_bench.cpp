@@ -87,7 +87,9 @@ BENCHMARK(PressGenerate)->Apply([](auto* b) { Algorithms(b, "sizeRow", 3); });
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" VEKMAZE_OFFSCREEN_SCREENS);
+    }
     benchmark::Initialize(&argc, argv);
     // The program's own start-up, up to its main window.
     EnableHighResolutionDrawing();
