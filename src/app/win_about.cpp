@@ -15,10 +15,16 @@
 #include "platform/desktop_services.h"
 #include "platform/end_of_line.h"
 #include "platform/image_viewer.h"
+#include "platform/text_contrast.h"
 #include "platform/window_look.h"
 #include "platform/window_placement.h"
 
 namespace {
+
+const QColor kLabelColor(Qt::black);
+const QColor kLinkColor(0, 0, 255);
+// Set first by the layout, before the window takes the platform's background.
+const QColor kOwnBackground(Qt::white);
 
 QPointer<winAbout>& AboutWindow() {
     static QPointer<winAbout> window;
@@ -30,7 +36,7 @@ QLabel* MakeLabel(QWidget* window, const char* name, QRect geometry, int fontSiz
     label->setObjectName(QLatin1String(name));
     label->setGeometry(geometry);
     label->setFont(ControlFont(SystemFontName, fontSize));
-    SetPaletteColor(*label, QPalette::WindowText, Qt::black);
+    SetPaletteColor(*label, QPalette::WindowText, kLabelColor);
     return label;
 }
 
@@ -89,7 +95,7 @@ void winAbout::CreateControls() {
     QFont linkFont = ControlFont(SystemFontName, 0);
     linkFont.setUnderline(true);
     lblLink_->setFont(linkFont);
-    SetPaletteColor(*lblLink_, QPalette::WindowText, QColor(0, 0, 255));
+    SetPaletteColor(*lblLink_, QPalette::WindowText, kLinkColor);
     lblLink_->setText(QString::fromUtf8(MakerSettings::WebDomain));
     lblLink_->SetMouseDownHandler([this](int x, int y) { return lblLink_MouseDown(x, y); });
 
@@ -121,6 +127,14 @@ void winAbout::Event_Opening() {
     const QImage picture = imgDonate_->Image();
     if (picture.isNull()) return;
     imgDonate_->SetImage(StretchedPicture(picture, imgDonate_->size()));
+}
+
+void winAbout::paintEvent(QPaintEvent*) {
+    // The labels keep their black and blue. Where the platform's background
+    // would swallow them, as a dark scheme's does, the window keeps its white.
+    const QColor platformBackground = palette().color(QPalette::Window);
+    if (ReadsOn(kLabelColor, platformBackground) && ReadsOn(kLinkColor, platformBackground)) return;
+    QPainter(this).fillRect(rect(), kOwnBackground);
 }
 
 void winAbout::Button1_Pressed() {

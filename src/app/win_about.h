@@ -31,6 +31,9 @@ class winAbout : public QWidget {
     bool lblLink_MouseDown(int x, int y);
     bool imgDonate_MouseDown(int x, int y);
 
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
   private:
     winAbout();
 

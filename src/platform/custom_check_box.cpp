@@ -7,6 +7,7 @@
 #include "platform/control_font.h"
 #include "platform/kit_color.h"
 #include "platform/kit_focus.h"
+#include "platform/text_contrast.h"
 
 namespace {
 
@@ -87,5 +88,10 @@ QColor DesktopCustomCheckBox::MarkColor() const {
 
 QColor DesktopCustomCheckBox::CaptionColor() const {
     if (!isEnabled()) return style_.DisabledTextColor;
-    return style_.HasTextColor ? style_.TextColor : palette().color(QPalette::WindowText);
+    if (style_.HasTextColor) return style_.TextColor;
+    // The box paints no background of its own, so the window it sits on shows
+    // behind the caption. That window may keep a colour of its own whatever
+    // the desktop's scheme, so the scheme's text colour need not read on it.
+    return ReadableTextColor(palette().color(QPalette::WindowText),
+                             palette().color(QPalette::Window));
 }

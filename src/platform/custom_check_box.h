@@ -15,7 +15,8 @@ struct CustomCheckBoxStyle {
     QColor ButtonDownColor;      // box while pressed
     QColor DisabledButtonColor;  // box when disabled
     QColor DisabledTextColor;    // caption when disabled
-    // Without a text colour of its own the caption takes the window's text colour.
+    // Without a text colour of its own the caption takes the window's text
+    // colour, or black or white where that would not read on the window.
     bool HasTextColor = false;
     QColor TextColor;
     bool AcceptFocus = false;

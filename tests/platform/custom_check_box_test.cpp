@@ -102,6 +102,37 @@ TEST_F(CustomCheckBoxTest, CaptionUsesWindowTextColourAndPaleGreyWhenDisabled) {
     EXPECT_EQ(CountPixels(disabled, CaptionArea(), kWindowText), 0);
 }
 
+// The box paints no background: the caption lies on whatever window holds it,
+// which may keep a colour of its own whatever the scheme.
+TEST_F(CustomCheckBoxTest, CaptionTakesBlackOrWhiteWhereTheTextColourWouldNotReadOnItsWindow) {
+    const QColor paleYellow(255, 255, 208);
+    const QColor darkWindow(35, 38, 41);
+    const QColor lightText(239, 240, 241);
+    struct Case {
+        QColor window;
+        QColor windowText;
+        QColor caption;
+    };
+    const Case cases[] = {
+        {paleYellow, Qt::black, Qt::black}, {paleYellow, kWindowText, kWindowText},
+        {paleYellow, lightText, Qt::black}, {darkWindow, lightText, lightText},
+        {darkWindow, Qt::black, Qt::white},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.windowText.name().toStdString() + " on " + c.window.name().toStdString());
+        QPalette palette = box.palette();
+        palette.setColor(QPalette::Window, c.window);
+        palette.setColor(QPalette::WindowText, c.windowText);
+        box.setPalette(palette);
+
+        const QImage picture = Grab(box);
+        EXPECT_GT(CountPixels(picture, CaptionArea(), c.caption), 0);
+        if (c.caption != c.windowText) {
+            EXPECT_EQ(CountPixels(picture, CaptionArea(), c.windowText), 0);
+        }
+    }
+}
+
 TEST_F(CustomCheckBoxTest, ClicksToggleValueAndRaiseValueChangedEachTime) {
     QSignalSpy changed(&box, &DesktopCustomCheckBox::ValueChanged);
     QTest::mouseClick(&box, Qt::LeftButton);

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QColor>
+
+// Ordinary text reads when it stands out this much from what lies behind it.
+inline constexpr double kReadableContrast = 4.5;
+
+// The relative luminance of an sRGB colour, from 0 for black to 1 for white.
+double RelativeLuminance(const QColor& color);
+
+// How far two colours stand apart, from 1 (alike) to 21 (black and white).
+double ContrastRatio(const QColor& first, const QColor& second);
+
+bool ReadsOn(const QColor& text, const QColor& background);
+
+// The text colour where it reads on the background; otherwise black or white,
+// whichever stands out more from it.
+QColor ReadableTextColor(const QColor& text, const QColor& background);
