@@ -76,6 +76,7 @@ double PictureScale(const QPainter& painter) {
 // A picture of the run drawn by the raster engine, which shows every kind of
 // glyph, placed where the run's glyphs go.
 void DrawRunAsPicture(QPainter& painter, const QPointF& lineOrigin, const QGlyphRun& run) {
+    if (run.isEmpty()) return;
     const double scale = PictureScale(painter);
     const QRectF box = RunBox(run);
     const QSize pixels(static_cast<int>(std::ceil(box.width() * scale)),
@@ -88,7 +89,11 @@ void DrawRunAsPicture(QPainter& painter, const QPointF& lineOrigin, const QGlyph
         picturePainter.drawGlyphRun(QPointF(0, 0), ScaledRun(run, box.topLeft(), scale));
     }
     const QRectF target(lineOrigin + box.topLeft(), QSizeF(pixels) / scale);
+    // The PDF engine would store the picture as a JPEG, blurring its edges.
+    const bool wasLossless = painter.testRenderHint(QPainter::LosslessImageRendering);
+    painter.setRenderHint(QPainter::LosslessImageRendering);
     painter.drawImage(target, picture);
+    painter.setRenderHint(QPainter::LosslessImageRendering, wasLossless);
 }
 
 }  // namespace

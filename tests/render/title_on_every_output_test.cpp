@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <QFile>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <string>
@@ -106,12 +110,16 @@ TEST_P(TitleOnEveryOutput, ThePictureShowsEveryCharacterAndEmojiInColour) {
     }
 }
 
+// Each page is made before the picture it is compared with: making it must
+// leave the fonts as the picture needs them.
 TEST_P(TitleOnEveryOutput, ThePdfPageShowsEveryCharacterAsThePictureShowsIt) {
-    EXPECT_EQ(Describe(OnPdfPage()), Describe(OnPicture()));
+    const std::vector<CharacterInk> page = OnPdfPage();
+    EXPECT_EQ(Describe(page), Describe(OnPicture()));
 }
 
 TEST_P(TitleOnEveryOutput, ThePrintedPageShowsEveryCharacterAsThePictureShowsIt) {
-    EXPECT_EQ(Describe(OnPrintedPage()), Describe(OnPicture()));
+    const std::vector<CharacterInk> page = OnPrintedPage();
+    EXPECT_EQ(Describe(page), Describe(OnPicture()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -121,5 +129,95 @@ INSTANTIATE_TEST_SUITE_P(
                               "Maze " + kPuzzlePiece + kMouse + kCheese + " fun"},
                     TitleCase{"words_only", "Sunday puzzle"}),
     [](const testing::TestParamInfo<TitleCase>& info) { return info.param.name; });
+
+// ---- titles in words ---------------------------------------------------------------
+
+// Text drawn as every page drew it before glyphs could become pictures.
+class TextAsQPainterDrawsIt : public PainterGraphics {
+  public:
+    explicit TextAsQPainterDrawsIt(QPainter& painter)
+        : PainterGraphics(painter), painter_(painter) {}
+    void DrawText(const QString& text, double x, double y, double, bool) override {
+        Flush();
+        painter_.setFont(Font());
+        painter_.drawText(QPointF(x, y), text);
+    }
+
+  private:
+    QPainter& painter_;
+};
+
+class TitleInWords : public testing::Test {
+  protected:
+    enum class Page { Pdf, Printed };
+
+    // The drawing commands of the page, its text drawn as it is now or as it
+    // was before.
+    QByteArray PageContent(Page page, bool asBefore, const QString& title) {
+        const QString path = PathOf(QString("page%1.pdf").arg(pages_++));
+        std::unique_ptr<QPaintDevice> device =
+            page == Page::Printed ? PrinterDevice(path) : PdfDevice(path);
+        {
+            QPainter painter(device.get());
+            std::unique_ptr<PainterGraphics> g =
+                asBefore ? std::make_unique<TextAsQPainterDrawsIt>(painter)
+                         : std::make_unique<PainterGraphics>(painter);
+            if (page == Page::Printed) {
+                const TitledPageLayout layout =
+                    LayoutPrintedPage(device->width(), device->height());
+                DrawPrintedMazePage(*g, layout, host_, title);
+            } else {
+                DrawMazePdfPage(*g, host_, title);
+            }
+        }
+        device.reset();
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? PdfPageContent(file.readAll()) : QByteArray();
+    }
+
+    QString PathOf(const QString& name) const { return dir_.filePath(name); }
+
+    FakeOutputHost host_{CombMaze(20, 20)};
+
+  private:
+    std::unique_ptr<QPaintDevice> PrinterDevice(const QString& path) {
+        services_->AnswerPrinterDialogWithPdf(path);
+        PrinterSetup setup;
+        setup.MaxHorizontalResolution = 300;
+        setup.MaxVerticalResolution = 300;
+        return services_->OpenPrinterDialog(setup, nullptr);
+    }
+
+    static std::unique_ptr<QPaintDevice> PdfDevice(const QString& path) {
+        auto pdf = std::make_unique<QPdfWriter>(path);
+        pdf->setResolution(72);
+        pdf->setPageSize(QPageSize(QSizeF(kPdfPageWidth, kPdfPageHeight), QPageSize::Point));
+        pdf->setPageMargins(QMarginsF(0, 0, 0, 0));
+        return pdf;
+    }
+
+    QTemporaryDir dir_;
+    ScopedScriptedDesktopServices services_;
+    int pages_ = 0;
+};
+
+TEST_F(TitleInWords, LeavesThePagesDrawingCommandsAsTheyWere) {
+    for (const Page page : {Page::Pdf, Page::Printed}) {
+        for (const QString& title : {QString("Sunday puzzle"), QString("Été à Zürich – ½")}) {
+            SCOPED_TRACE(title.toStdString() + (page == Page::Printed ? " printed" : " on PDF"));
+            const QByteArray before = PageContent(page, true, title);
+            ASSERT_FALSE(before.isEmpty());
+            EXPECT_EQ(PageContent(page, false, title).toStdString(), before.toStdString());
+        }
+    }
+}
+
+TEST_F(TitleInWords, AroundEmojiStayTextOnThePdfPage) {
+    const QString path = PathOf("page.pdf");
+    WriteMazePdf(host_, "Maze " + kPuzzlePiece + kMouse + kCheese + " fun", path);
+    const QString text = PdfTextLines(path).join(' ');
+    EXPECT_TRUE(text.contains("Maze")) << text.toStdString();
+    EXPECT_TRUE(text.contains("fun")) << text.toStdString();
+}
 
 }  // namespace
