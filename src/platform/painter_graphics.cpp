@@ -7,6 +7,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/glyph_pictures.h"
 #include "platform/runtime_exception.h"
 #include "platform/whole_pixels.h"
 
@@ -148,7 +149,9 @@ void PainterGraphics::DrawText(const QString& text, double x, double y, double /
                                bool /*condense*/) {
     Flush();
     painter_.setFont(Font());
-    painter_.drawText(QPointF(x, y), text);
+    const QPointF origin(x, y);
+    if (DrawsTextAsPdf(painter_) && DrawTextWithGlyphPictures(painter_, origin, text)) return;
+    painter_.drawText(origin, text);
 }
 
 void PainterGraphics::Translate(double dx, double dy) {

@@ -53,7 +53,8 @@ class PainterGraphics : public Graphics {
 
     double TextWidth(const QString& text) const override;
     // One line: no page of the program wraps or condenses its text, so the
-    // wrap width and the flag change nothing.
+    // wrap width and the flag change nothing. On PDF pages and printer pages,
+    // glyphs of fonts without outlines, such as colour emoji, become pictures.
     void DrawText(const QString& text, double x, double y, double wrapWidth,
                   bool condense) override;
 

@@ -45,7 +45,13 @@ void TypeIntoLineEdit(QWidget& lineEdit, const QString& text) {
         SendKey(lineEdit, Qt::Key_Backspace, {});
         return;
     }
-    for (const QChar c : text) SendKey(lineEdit, c == ' ' ? Qt::Key_Space : Qt::Key_unknown, c);
+    // One key per character: the two halves of an emoji arrive together.
+    for (qsizetype at = 0; at < text.size();) {
+        const qsizetype length = text[at].isHighSurrogate() && at + 1 < text.size() ? 2 : 1;
+        const QString typed = text.mid(at, length);
+        SendKey(lineEdit, typed == " " ? Qt::Key_Space : Qt::Key_unknown, typed);
+        at += length;
+    }
 }
 
 void PressKey(QWidget& widget, int key) {

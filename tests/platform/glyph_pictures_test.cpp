@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+#include <QBuffer>
+#include <QFile>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <functional>
+
+#include "platform/painter_graphics.h"
+#include "support/character_ink.h"
+#include "support/pdf_probe.h"
+#include "support/test_images.h"
+
+namespace {
+
+const QString kPuzzlePiece = QStringLiteral("\U0001F9E9");
+const QString kMouse = QStringLiteral("\U0001F42D");
+const QString kCheese = QStringLiteral("\U0001F9C0");
+
+using PageDrawing = std::function<void(QPaintDevice&)>;
+
+// A surface drawn through Qt's PDF engine, and how to look at its page.
+struct PdfSurface {
+    const char* name;
+    // The page as a PDF file.
+    QByteArray (*draw)(const PageDrawing& drawing);
+    // A font size that suits the surface's units.
+    double fontSize;
+    // The resolution the page is rasterised at, and its pixels per unit.
+    int viewDotsPerInch;
+    double pixelsPerUnit;
+};
+
+QByteArray PdfWriterPage(const PageDrawing& drawing) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&buffer);
+        pdf.setPageSize(QPageSize(QPageSize::Letter));
+        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+        pdf.setResolution(72);
+        drawing(pdf);
+    }
+    return buffer.data();
+}
+
+QByteArray PrinterPage(const PageDrawing& drawing) {
+    const QTemporaryDir dir;
+    const QString path = dir.filePath("printed.pdf");
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        printer.setPageSize(QPageSize(QPageSize::Letter));
+        printer.setFullPage(true);
+        printer.setResolution(300);
+        drawing(printer);
+    }
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+const PdfSurface kPdfWriter{"pdf_writer", PdfWriterPage, 16, 288, 4};
+const PdfSurface kPdfPrinter{"pdf_printer", PrinterPage, 67, 300, 1};
+
+void PrintTo(const PdfSurface& surface, std::ostream* os) {
+    *os << surface.name;
+}
+
+QImage Rasterised(const QByteArray& pdf, int dotsPerInch) {
+    const QTemporaryDir dir;
+    const QString path = dir.filePath("page.pdf");
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(pdf);
+    file.close();
+    return RenderPdfPage(path, dotsPerInch);
+}
+
+void UseTitleFont(Graphics& g, double size) {
+    g.SetFontName("Arial");
+    g.SetFontSize(size);
+    g.SetDrawingColor(Qt::black);
+}
+
+// ---- text without bitmap glyphs ------------------------------------------------
+
+struct PlainTextCase {
+    const char* name;
+    QString text;
+};
+
+void PrintTo(const PlainTextCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class TextWithOutlinesOnPdf : public testing::TestWithParam<std::tuple<PdfSurface, PlainTextCase>> {
+};
+
+// Only glyphs without outlines need pictures: any other text reaches the page
+// as the very drawing commands QPainter gives it.
+TEST_P(TextWithOutlinesOnPdf, IsDrawnAsTheSameTextAsBefore) {
+    const auto& [surface, c] = GetParam();
+    const auto page = [&](bool throughGraphics) {
+        return PdfPageContent(surface.draw([&](QPaintDevice& device) {
+            QPainter painter(&device);
+            PainterGraphics g(painter);
+            UseTitleFont(g, surface.fontSize);
+            g.Translate(surface.fontSize, 0);
+            if (throughGraphics) {
+                g.DrawText(c.text, 10, 3 * surface.fontSize, 0, false);
+                return;
+            }
+            g.Flush();
+            painter.setFont(g.Font());
+            painter.drawText(QPointF(10, 3 * surface.fontSize), c.text);
+        }));
+    };
+    const QByteArray expected = page(false);
+    EXPECT_FALSE(expected.isEmpty());
+    EXPECT_EQ(page(true).toStdString(), expected.toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, TextWithOutlinesOnPdf,
+    testing::Combine(testing::Values(kPdfWriter, kPdfPrinter),
+                     testing::Values(PlainTextCase{"latin", "Sunday puzzle"},
+                                     PlainTextCase{"accents_and_dashes", "Été à Zürich – ½ — ok"},
+                                     PlainTextCase{"cyrillic", "Лабиринт"},
+                                     PlainTextCase{"symbols_from_a_fallback_font",
+                                                   "\u2709 \u26A0 \u2696"},
+                                     PlainTextCase{"emoji_with_an_outline", kMouse},
+                                     PlainTextCase{"empty", ""})),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+    });
+
+// ---- colour emoji ----------------------------------------------------------------
+
+// Each character's ink, within its advance and from a font size above the
+// baseline to a third below.
+std::vector<QRect> InkOfEachCharacter(const QImage& picture, const LaidOutText& text,
+                                      double pixelsPerUnit) {
+    const QImage rgb = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    std::vector<QRect> inks;
+    for (std::size_t i = 0; i + 1 < text.edges.size(); ++i) {
+        const QRect cell(QPoint(qRound(text.edges[i] * pixelsPerUnit),
+                                qRound((text.baseline - text.fontSize) * pixelsPerUnit)),
+                         QPoint(qRound(text.edges[i + 1] * pixelsPerUnit) - 1,
+                                qRound((text.baseline + text.fontSize / 3) * pixelsPerUnit) - 1));
+        inks.push_back(InkBounds(rgb.copy(cell)).translated(cell.topLeft()));
+    }
+    return inks;
+}
+
+class ColourEmojiOnPdf : public testing::TestWithParam<PdfSurface> {};
+
+// The raster engine draws colour emoji itself, as on the exported picture:
+// the page shows each where and as large as the raster engine puts it.
+TEST_P(ColourEmojiOnPdf, ShowInTheirAdvanceAtTheSizeTheRasterEngineDrawsThem) {
+    const PdfSurface& surface = GetParam();
+    const double size = surface.fontSize;
+    const QString text = "H" + kPuzzlePiece + kMouse + kCheese + "H";
+    const QPointF start(2 * size, 3 * size);
+    LaidOutText onPage;
+    const QByteArray pdf = surface.draw([&](QPaintDevice& device) {
+        PainterGraphics g(device);
+        UseTitleFont(g, size);
+        g.Translate(size, size);
+        g.DrawText(text, start.x(), start.y(), 0, false);
+        onPage = LayOutText(g, text, start.x() + size, start.y() + size);
+    });
+    const QImage page = Rasterised(pdf, surface.viewDotsPerInch);
+    ASSERT_FALSE(page.isNull());
+
+    QImage reference = WhiteImage(page.width(), page.height());
+    LaidOutText onReference;
+    {
+        PainterGraphics g(reference);
+        const double scale = surface.pixelsPerUnit;
+        UseTitleFont(g, size * scale);
+        g.DrawText(text, (start.x() + size) * scale, (start.y() + size) * scale, 0, false);
+        onReference = LayOutText(g, text, (start.x() + size) * scale, (start.y() + size) * scale);
+    }
+    const std::vector<QRect> expected = InkOfEachCharacter(reference, onReference, 1);
+    const std::vector<QRect> actual = InkOfEachCharacter(page, onPage, surface.pixelsPerUnit);
+    ASSERT_EQ(actual.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(onPage.characters[i].toStdString());
+        ASSERT_FALSE(actual[i].isNull());
+        EXPECT_NEAR(actual[i].left(), expected[i].left(), 2);
+        EXPECT_NEAR(actual[i].right(), expected[i].right(), 2);
+        EXPECT_NEAR(actual[i].top(), expected[i].top(), 2);
+        EXPECT_NEAR(actual[i].bottom(), expected[i].bottom(), 2);
+    }
+}
+
+// Given the colour emoji font, Qt's PDF engine upsets the measure of its
+// glyphs for every surface drawn after it: a picture saved after a PDF page
+// would squeeze its emoji together.
+TEST(PdfPagesOfColourEmoji, LeaveTheirMeasureOnLaterSurfacesAlone) {
+    const QString text = kPuzzlePiece + kCheese;
+    const auto drawnOnAPicture = [&] {
+        QImage picture = WhiteImage(300, 100);
+        PainterGraphics g(picture);
+        UseTitleFont(g, 28);
+        g.DrawText(text, 10, 60, 0, false);
+        return g.TextWidth(text);
+    };
+    const double width = drawnOnAPicture();
+    EXPECT_GT(width, 2 * 28);
+    for (const PdfSurface& surface : {kPdfWriter, kPdfPrinter}) {
+        surface.draw([&](QPaintDevice& device) {
+            PainterGraphics g(device);
+            UseTitleFont(g, surface.fontSize);
+            g.DrawText(text, 10, 3 * surface.fontSize, 0, false);
+        });
+        EXPECT_EQ(drawnOnAPicture(), width) << "after the " << surface.name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Surfaces, ColourEmojiOnPdf, testing::Values(kPdfWriter, kPdfPrinter),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
