@@ -7,12 +7,13 @@
 #include <QTemporaryDir>
 #include <string>
 
+#include "app/maze_printing.h"
 #include "platform/painter_graphics.h"
 #include "platform/pdf_document.h"
-#include "render/maze_printing.h"
+#include "render/maze_pdf.h"
+#include "render/maze_picture.h"
 #include "render/page_layout.h"
-#include "render/pdf_export.h"
-#include "render/picture_export.h"
+#include "render/printed_page.h"
 #include "support/character_ink.h"
 #include "support/fake_output_host.h"
 #include "support/pdf_probe.h"
@@ -83,7 +84,7 @@ class TitleOnEveryOutput : public testing::TestWithParam<TitleCase> {
         const QString path = dir_.filePath("printed.pdf");
         services_->AnswerPrinterDialogWithPdf(path);
         AnswerNextTitleDialog(TitleDialogAnswer::OkTyping(Title()));
-        PrintMaze(host_);
+        output::PrintMaze(host_);
         const PrinterSetup setup = services_->Calls().front().printerSetup;
         services_->AnswerPrinterDialogWithPdf(dir_.filePath("measure.pdf"));
         const std::unique_ptr<QPrinter> printer = services_->OpenPrinterDialog(setup, nullptr);
