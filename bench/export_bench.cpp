@@ -15,20 +15,20 @@
 
 namespace {
 
-class BenchHost : public MazeOutputHost {
+class BenchHost : public render::MazeOutputHost {
   public:
     explicit BenchHost(bool showSolution) : showSolution_(showSolution) {
         model_.mazeWidth = 200;
         model_.mazeHeight = 200;
-        GenerateMazeRecursive(model_);
-        GenerateSolution(model_);
+        maze::GenerateMazeRecursive(model_);
+        maze::GenerateSolution(model_);
     }
-    const MazeModel& Model() const override { return model_; }
+    const maze::MazeModel& Model() const override { return model_; }
     bool ShowSolution() const override { return showSolution_; }
     QString AlgorithmRowText() const override { return QStringLiteral("Recursive Backtracking"); }
 
   private:
-    MazeModel model_;
+    maze::MazeModel model_;
     bool showSolution_;
 };
 
@@ -47,19 +47,20 @@ void RunExport(benchmark::State& state, const QString& name, Write write) {
 
 void BM_SavePng200x200(benchmark::State& state) {
     RunExport(state, "maze.png", [](const BenchHost& host, const QString& path) {
-        WriteMazePicture(host, kTitle, path, PictureFormat::PNG, -1);
+        render::WriteMazePicture(host, kTitle, path, platform::PictureFormat::PNG, -1);
     });
 }
 
 void BM_SaveJpeg200x200(benchmark::State& state) {
     RunExport(state, "maze.jpg", [](const BenchHost& host, const QString& path) {
-        WriteMazePicture(host, kTitle, path, PictureFormat::JPEG, 80);
+        render::WriteMazePicture(host, kTitle, path, platform::PictureFormat::JPEG, 80);
     });
 }
 
 void BM_SavePdf200x200(benchmark::State& state) {
-    RunExport(state, "maze.pdf",
-              [](const BenchHost& host, const QString& path) { WriteMazePdf(host, kTitle, path); });
+    RunExport(state, "maze.pdf", [](const BenchHost& host, const QString& path) {
+        render::WriteMazePdf(host, kTitle, path);
+    });
 }
 
 // The argument is the show-solution flag: the red dots add to every output.

@@ -13,15 +13,15 @@ namespace {
 
 // One generation as the program makes it: a generator, then the solver with
 // the memory it keeps, drawing from the production random source.
-template <void (*Generator)(MazeModel&)>
+template <void (*Generator)(maze::MazeModel&)>
 void GenerateAndSolve(benchmark::State& state) {
-    MazeModel model;
+    maze::MazeModel model;
     model.mazeWidth = state.range(0);
     model.mazeHeight = state.range(0);
-    SolutionScratch scratch;
+    maze::SolutionScratch scratch;
     for (auto _ : state) {
         Generator(model);
-        GenerateSolution(model, scratch);
+        maze::GenerateSolution(model, scratch);
         benchmark::DoNotOptimize(model.maze.data());
         benchmark::DoNotOptimize(model.solution);
     }
@@ -32,34 +32,34 @@ void SquareSizes(benchmark::internal::Benchmark* benchmark) {
 }
 
 // Draws from a fixed seed, so every run solves the same maze.
-class SeededSource : public RandomSource {
+class SeededSource : public maze::RandomSource {
   public:
     std::int64_t InRange(std::int64_t min, std::int64_t max) override {
         return engine_.InRange(min, max);
     }
 
   private:
-    Xoshiro256StarStar engine_ = Xoshiro256StarStar::FromSeed(20240601);
+    maze::Xoshiro256StarStar engine_ = maze::Xoshiro256StarStar::FromSeed(20240601);
 };
 
 // One maze of the benchmark's size from the backtracker, whose long winding
 // corridors make the search visit most of the grid.
-MazeModel SeededMaze(std::int64_t size) {
-    MazeModel model;
+maze::MazeModel SeededMaze(std::int64_t size) {
+    maze::MazeModel model;
     model.mazeWidth = size;
     model.mazeHeight = size;
     SeededSource source;
-    const ScopedRandomSource scope(source);
-    GenerateMazeRecursive(model);
+    const maze::ScopedRandomSource scope(source);
+    maze::GenerateMazeRecursive(model);
     return model;
 }
 
 // The solution finder alone, over and over on one maze: each search with
 // memory of its own, as a one-off caller makes it.
 void SolveOnly(benchmark::State& state) {
-    MazeModel model = SeededMaze(state.range(0));
+    maze::MazeModel model = SeededMaze(state.range(0));
     for (auto _ : state) {
-        GenerateSolution(model);
+        maze::GenerateSolution(model);
         benchmark::DoNotOptimize(model.solution);
     }
 }
@@ -67,10 +67,10 @@ void SolveOnly(benchmark::State& state) {
 // The same with the search's memory kept from call to call, as the window
 // keeps it.
 void SolveOnlyKeepingScratch(benchmark::State& state) {
-    MazeModel model = SeededMaze(state.range(0));
-    SolutionScratch scratch;
+    maze::MazeModel model = SeededMaze(state.range(0));
+    maze::SolutionScratch scratch;
     for (auto _ : state) {
-        GenerateSolution(model, scratch);
+        maze::GenerateSolution(model, scratch);
         benchmark::DoNotOptimize(model.solution);
     }
 }
@@ -78,10 +78,14 @@ void SolveOnlyKeepingScratch(benchmark::State& state) {
 BENCHMARK(SolveOnly)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SolveOnlyKeepingScratch)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
-BENCHMARK(GenerateAndSolve<GenerateMazeRecursive>)->Name("RecursiveBacktrack")->Apply(SquareSizes);
-BENCHMARK(GenerateAndSolve<GenerateMazePrims>)->Name("Prims")->Apply(SquareSizes);
-BENCHMARK(GenerateAndSolve<GenerateMazeKruskal>)->Name("Kruskal")->Apply(SquareSizes);
-BENCHMARK(GenerateAndSolve<GenerateMazeAldousBroder>)->Name("AldousBroder")->Apply(SquareSizes);
+BENCHMARK(GenerateAndSolve<maze::GenerateMazeRecursive>)
+    ->Name("RecursiveBacktrack")
+    ->Apply(SquareSizes);
+BENCHMARK(GenerateAndSolve<maze::GenerateMazePrims>)->Name("Prims")->Apply(SquareSizes);
+BENCHMARK(GenerateAndSolve<maze::GenerateMazeKruskal>)->Name("Kruskal")->Apply(SquareSizes);
+BENCHMARK(GenerateAndSolve<maze::GenerateMazeAldousBroder>)
+    ->Name("AldousBroder")
+    ->Apply(SquareSizes);
 
 }  // namespace
 

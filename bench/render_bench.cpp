@@ -14,13 +14,13 @@
 
 namespace {
 
-const MazeModel& LargestMaze() {
-    static const MazeModel maze = [] {
-        MazeModel m;
+const maze::MazeModel& LargestMaze() {
+    static const maze::MazeModel maze = [] {
+        maze::MazeModel m;
         m.mazeWidth = 200;
         m.mazeHeight = 200;
-        GenerateMazeRecursive(m);
-        GenerateSolution(m);
+        maze::GenerateMazeRecursive(m);
+        maze::GenerateSolution(m);
         return m;
     }();
     return maze;
@@ -30,12 +30,12 @@ const MazeModel& LargestMaze() {
 void BM_DrawMazeOnCanvas(benchmark::State& state) {
     const bool showSolution = state.range(0) != 0;
     QImage image(860, 500, QImage::Format_ARGB32_Premultiplied);
-    LineBatch lines;
-    OvalBatch ovals;
+    platform::LineBatch lines;
+    platform::OvalBatch ovals;
     for (auto _ : state) {
         QPainter painter(&image);
-        PainterGraphics g(painter, lines, ovals);
-        DrawMaze(g, LargestMaze(), showSolution);
+        platform::PainterGraphics g(painter, lines, ovals);
+        render::DrawMaze(g, LargestMaze(), showSolution);
     }
 }
 BENCHMARK(BM_DrawMazeOnCanvas)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
@@ -44,8 +44,8 @@ BENCHMARK(BM_DrawMazeOnCanvas)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 void BM_DrawMazeOnFreshSurface(benchmark::State& state) {
     QImage image(860, 500, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
-        PainterGraphics g(image);
-        DrawMaze(g, LargestMaze(), false);
+        platform::PainterGraphics g(image);
+        render::DrawMaze(g, LargestMaze(), false);
     }
 }
 BENCHMARK(BM_DrawMazeOnFreshSurface)->Unit(benchmark::kMillisecond);
@@ -54,9 +54,9 @@ void BM_DrawMazeOnPicture(benchmark::State& state) {
     const bool showSolution = state.range(0) != 0;
     QImage image(1600, 1820, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
-        PainterGraphics g(image);
+        platform::PainterGraphics g(image);
         g.Translate(100, 225);
-        DrawMazeForPDF(g, LargestMaze(), showSolution, 7);
+        render::DrawMazeForPDF(g, LargestMaze(), showSolution, 7);
         g.Translate(-100, -225);
     }
 }
@@ -65,7 +65,7 @@ BENCHMARK(BM_DrawMazeOnPicture)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 // What the canvas costs when every closed side is its own line call.
 void BM_DrawClosedSidesOneByOne(benchmark::State& state) {
     QImage image(860, 500, QImage::Format_ARGB32_Premultiplied);
-    const MazeModel& m = LargestMaze();
+    const maze::MazeModel& m = LargestMaze();
     for (auto _ : state) {
         QPainter painter(&image);
         for (std::int64_t y = 0; y < m.mazeHeight; ++y) {
@@ -73,10 +73,12 @@ void BM_DrawClosedSidesOneByOne(benchmark::State& state) {
                 const std::int64_t bits = m.maze[x + y * m.mazeWidth];
                 const double x0 = 230 + 2 * x;
                 const double y0 = 50 + 2 * y;
-                if (!(bits & PassageNorth)) painter.drawLine(QLineF(x0, y0, x0 + 2, y0));
-                if (!(bits & PassageEast)) painter.drawLine(QLineF(x0 + 2, y0, x0 + 2, y0 + 2));
-                if (!(bits & PassageSouth)) painter.drawLine(QLineF(x0, y0 + 2, x0 + 2, y0 + 2));
-                if (!(bits & PassageWest)) painter.drawLine(QLineF(x0, y0, x0, y0 + 2));
+                if (!(bits & maze::PassageNorth)) painter.drawLine(QLineF(x0, y0, x0 + 2, y0));
+                if (!(bits & maze::PassageEast))
+                    painter.drawLine(QLineF(x0 + 2, y0, x0 + 2, y0 + 2));
+                if (!(bits & maze::PassageSouth))
+                    painter.drawLine(QLineF(x0, y0 + 2, x0 + 2, y0 + 2));
+                if (!(bits & maze::PassageWest)) painter.drawLine(QLineF(x0, y0, x0, y0 + 2));
             }
         }
     }

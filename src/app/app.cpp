@@ -27,7 +27,7 @@ App* App::Current() {
 bool App::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
-    } catch (const RuntimeException& failure) {
+    } catch (const platform::RuntimeException& failure) {
         EndAfterUncaughtFailure(failure.Message());
     } catch (const std::exception& failure) {
         EndAfterUncaughtFailure(QString::fromLocal8Bit(failure.what()));
@@ -41,7 +41,7 @@ int App::Run() {
 }
 
 void App::EndAfterUncaughtFailure(const QString& message) {
-    DesktopServices::Current().ShowMessageBox("An unexpected error occurred: " + message);
+    platform::DesktopServices::Current().ShowMessageBox("An unexpected error occurred: " + message);
     endedByFailure_ = true;
     // Leaves every running event loop, modal ones included, and keeps new
     // ones from waiting for the user; before the loop starts, Run sees the flag.

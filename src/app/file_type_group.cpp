@@ -14,24 +14,24 @@ struct FileTypeValues {
     const char* uti;
 };
 
-std::unique_ptr<FileType>& JpegMember() {
-    static std::unique_ptr<FileType> member;
+std::unique_ptr<platform::FileType>& JpegMember() {
+    static std::unique_ptr<platform::FileType> member;
     return member;
 }
 
-std::unique_ptr<FileType>& PngMember() {
-    static std::unique_ptr<FileType> member;
+std::unique_ptr<platform::FileType>& PngMember() {
+    static std::unique_ptr<platform::FileType> member;
     return member;
 }
 
-std::unique_ptr<FileType>& PdfMember() {
-    static std::unique_ptr<FileType> member;
+std::unique_ptr<platform::FileType>& PdfMember() {
+    static std::unique_ptr<platform::FileType> member;
     return member;
 }
 
 // Makes a new type the member, fills it field by field and registers it.
-void Fill(std::unique_ptr<FileType>& member, const FileTypeValues& values) {
-    member = std::make_unique<FileType>();
+void Fill(std::unique_ptr<platform::FileType>& member, const FileTypeValues& values) {
+    member = std::make_unique<platform::FileType>();
     member->SetName(values.name);
     member->SetExtensions(values.extensions);
     member->SetMacType(values.macType);
@@ -45,13 +45,13 @@ void Fill(std::unique_ptr<FileType>& member, const FileTypeValues& values) {
 
 }  // namespace
 
-const FileType* FileTypeGroup1::Jpeg() {
+const platform::FileType* FileTypeGroup1::Jpeg() {
     return JpegMember().get();
 }
-const FileType* FileTypeGroup1::Png() {
+const platform::FileType* FileTypeGroup1::Png() {
     return PngMember().get();
 }
-const FileType* FileTypeGroup1::Pdf() {
+const platform::FileType* FileTypeGroup1::Pdf() {
     return PdfMember().get();
 }
 

@@ -102,9 +102,9 @@ QMenu* MainMenuBar::AddTopLevelMenu(const QString& name, const QString& caption,
     auto* const menu = new QMenu(caption, this);
     QAction* const item = menu->menuAction();
     item->setObjectName(name);
-    SetAutoEnabled(*item, true);
+    platform::SetAutoEnabled(*item, true);
     item->setVisible(visible);
-    SetShortcutText(*item, QString());
+    platform::SetShortcutText(*item, QString());
     addMenu(menu);
     return menu;
 }
@@ -117,12 +117,12 @@ void MainMenuBar::AddEntry(QMenu& menu, const Entry& entry) {
     const QString name = QString::fromUtf8(entry.name);
     auto* const item = new QAction(&menu);
     item->setObjectName(name);
-    SetAutoEnabled(*item, true);
-    SetCaption(*item, QString::fromUtf8(entry.caption));
+    platform::SetAutoEnabled(*item, true);
+    platform::SetCaption(*item, QString::fromUtf8(entry.caption));
     item->setVisible(true);
     menu.addAction(item);
     if (item->isSeparator()) return;
-    SetShortcutText(*item, QString::fromUtf8(entry.shortcut));
+    platform::SetShortcutText(*item, QString::fromUtf8(entry.shortcut));
     // The framework's own entry: it quits, and no window handles it.
-    if (entry.kind == Entry::Kind::Quit) MakeQuitItem(*item);
+    if (entry.kind == Entry::Kind::Quit) platform::MakeQuitItem(*item);
 }

@@ -10,7 +10,7 @@ namespace output {
 // The main window as the save and print commands see it: what the pages
 // draw from, plus the status line they report on and the window their
 // attached dialogs belong to.
-class MazeOutputWindow : public MazeOutputHost {
+class MazeOutputWindow : public render::MazeOutputHost {
   public:
     virtual void SetStatusText(const QString& text) = 0;
     virtual QWidget* DialogParent() = 0;

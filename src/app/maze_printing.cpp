@@ -17,20 +17,21 @@ constexpr int kMaxPrintResolution = 300;
 
 }  // namespace
 
-void PrintMaze(const MazeOutputHost& window) {
-    PrinterSetup setup;
+void PrintMaze(const render::MazeOutputHost& window) {
+    platform::PrinterSetup setup;
     setup.MaxHorizontalResolution = kMaxPrintResolution;
     setup.MaxVerticalResolution = kMaxPrintResolution;
     const std::unique_ptr<QPrinter> printer =
-        DesktopServices::Current().OpenPrinterDialog(setup, nullptr);
+        platform::DesktopServices::Current().OpenPrinterDialog(setup, nullptr);
     if (!printer) return;
-    const TitledPageLayout layout = LayoutPrintedPage(printer->width(), printer->height());
+    const render::TitledPageLayout layout =
+        render::LayoutPrintedPage(printer->width(), printer->height());
     winTitle dialog;
-    dialog.ShowModal(DefaultMazeTitle(window));
+    dialog.ShowModal(render::DefaultMazeTitle(window));
     // No painter has begun yet, so a cancelled title sends no page at all.
     if (dialog.Cancelled()) return;
-    PainterGraphics g(*printer);
-    DrawPrintedMazePage(g, layout, window, dialog.customTitle());
+    platform::PainterGraphics g(*printer);
+    render::DrawPrintedMazePage(g, layout, window, dialog.customTitle());
 }
 
 }  // namespace output

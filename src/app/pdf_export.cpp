@@ -12,18 +12,18 @@
 namespace output {
 
 void SaveMazeToPDF(MazeOutputWindow& window) {
-    DesktopServices& desktop = DesktopServices::Current();
+    platform::DesktopServices& desktop = platform::DesktopServices::Current();
     const QString path = desktop.ShowSaveFileDialog(
-        *FileTypeGroup1::Pdf(), SuggestedMazeFileName(window.Model(), QStringLiteral("pdf")),
-        nullptr);
+        *FileTypeGroup1::Pdf(),
+        render::SuggestedMazeFileName(window.Model(), QStringLiteral("pdf")), nullptr);
     if (path.isEmpty()) return;
     try {
-        PdfDocument document(kPdfPageWidth, kPdfPageHeight);
-        document.SetTitle(DefaultMazeTitle(window));
+        platform::PdfDocument document(render::kPdfPageWidth, render::kPdfPageHeight);
+        document.SetTitle(render::DefaultMazeTitle(window));
         winTitle dialog;
         dialog.ShowModal(document.Title());
         if (dialog.Cancelled()) return;
-        ComposeMazePdf(document, window, dialog.customTitle());
+        render::ComposeMazePdf(document, window, dialog.customTitle());
         try {
             document.Save(path);
             window.SetStatusText(QStringLiteral("Maze saved as PDF successfully!"));
@@ -34,7 +34,7 @@ void SaveMazeToPDF(MazeOutputWindow& window) {
             return;
         }
         desktop.OpenPdfInViewer(path);
-    } catch (const RuntimeException& failure) {
+    } catch (const platform::RuntimeException& failure) {
         desktop.ShowMessageBox(QStringLiteral("Error saving PDF: ") + failure.Message());
     }
 }

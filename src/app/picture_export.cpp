@@ -11,27 +11,29 @@
 
 namespace output {
 
-void SaveMazeAsImage(MazeOutputWindow& window, PictureFormat format, const FileType& fileType,
-                     const QString& extension, const QString& formatName, std::int64_t quality) {
-    if (!HoldsEveryCell(window.Model())) return;
-    DesktopServices& desktop = DesktopServices::Current();
-    if (!IsExportFormatSupported(format)) {
+void SaveMazeAsImage(MazeOutputWindow& window, platform::PictureFormat format,
+                     const platform::FileType& fileType, const QString& extension,
+                     const QString& formatName, std::int64_t quality) {
+    if (!maze::HoldsEveryCell(window.Model())) return;
+    platform::DesktopServices& desktop = platform::DesktopServices::Current();
+    if (!platform::IsExportFormatSupported(format)) {
         desktop.ShowMessageBox(QStringLiteral("This system does not support exporting ") +
                                formatName + QStringLiteral(" images."));
         return;
     }
     const QString path = desktop.ShowSaveFileDialog(
-        fileType, SuggestedMazeFileName(window.Model(), extension), window.DialogParent());
+        fileType, render::SuggestedMazeFileName(window.Model(), extension), window.DialogParent());
     if (path.isEmpty()) return;
     try {
-        const QString title = PromptForMazeTitle(DefaultMazeTitle(window));
+        const QString title = PromptForMazeTitle(render::DefaultMazeTitle(window));
         // Unlike the PDF and the printed page, a picture is never made without
         // a title: an empty one, cancelled or typed, ends the export.
         if (title.isEmpty()) return;
-        if (!WriteMazePicture(window, title, path, format, static_cast<int>(quality))) return;
+        if (!render::WriteMazePicture(window, title, path, format, static_cast<int>(quality)))
+            return;
         window.SetStatusText(QStringLiteral("Maze saved as ") + formatName +
                              QStringLiteral(" successfully!"));
-    } catch (const RuntimeException& failure) {
+    } catch (const platform::RuntimeException& failure) {
         window.SetStatusText(QStringLiteral("Maze save as ") + formatName +
                              QStringLiteral(" failed!"));
         desktop.ShowMessageBox(QStringLiteral("Error saving ") + formatName + QStringLiteral(": ") +
@@ -40,13 +42,13 @@ void SaveMazeAsImage(MazeOutputWindow& window, PictureFormat format, const FileT
 }
 
 void SaveMazeAsPNG(MazeOutputWindow& window) {
-    SaveMazeAsImage(window, PictureFormat::PNG, *FileTypeGroup1::Png(), QStringLiteral("png"),
-                    QStringLiteral("PNG"), -1);
+    SaveMazeAsImage(window, platform::PictureFormat::PNG, *FileTypeGroup1::Png(),
+                    QStringLiteral("png"), QStringLiteral("PNG"), -1);
 }
 
 void SaveMazeAsJPG(MazeOutputWindow& window) {
-    SaveMazeAsImage(window, PictureFormat::JPEG, *FileTypeGroup1::Jpeg(), QStringLiteral("jpg"),
-                    QStringLiteral("JPG"), 80);
+    SaveMazeAsImage(window, platform::PictureFormat::JPEG, *FileTypeGroup1::Jpeg(),
+                    QStringLiteral("jpg"), QStringLiteral("JPG"), 80);
 }
 
 }  // namespace output

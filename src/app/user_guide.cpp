@@ -11,5 +11,5 @@ QUrl UserGuideUrl() {
 }
 
 void OpenUserGuide() {
-    DesktopServices::Current().GotoURL(UserGuideUrl());
+    platform::DesktopServices::Current().GotoURL(UserGuideUrl());
 }

@@ -35,8 +35,8 @@ QLabel* MakeLabel(QWidget* window, const char* name, QRect geometry, int fontSiz
     auto* label = new QLabel(window);
     label->setObjectName(QLatin1String(name));
     label->setGeometry(geometry);
-    label->setFont(ControlFont(SystemFontName, fontSize));
-    SetPaletteColor(*label, QPalette::WindowText, kLabelColor);
+    label->setFont(platform::ControlFont(platform::SystemFontName, fontSize));
+    platform::SetPaletteColor(*label, QPalette::WindowText, kLabelColor);
     return label;
 }
 
@@ -44,7 +44,7 @@ QPushButton* MakeButton(QWidget* window, const char* name, QRect geometry, const
     auto* button = new QPushButton(caption, window);
     button->setObjectName(QLatin1String(name));
     button->setGeometry(geometry);
-    button->setFont(ControlFont(SystemFontName, 12, true));
+    button->setFont(platform::ControlFont(platform::SystemFontName, 12, true));
     button->setDefault(true);
     return button;
 }
@@ -75,7 +75,7 @@ winAbout::winAbout()
     setWindowTitle(QStringLiteral("About"));
     setFixedSize(234, 398);
     CreateControls();
-    PlaceOnMainScreen(*this);
+    platform::PlaceOnMainScreen(*this);
     connect(qApp, &QCoreApplication::aboutToQuit, this, &QObject::deleteLater);
     Event_Opening();
 }
@@ -89,17 +89,17 @@ void winAbout::CreateControls() {
     Button1_ = MakeButton(this, "Button1", {81, 356, 80, 22}, QStringLiteral("OK"));
     connect(Button1_, &QPushButton::clicked, this, &winAbout::Button1_Pressed);
 
-    lblLink_ = new ClickableLabel(this);
+    lblLink_ = new platform::ClickableLabel(this);
     lblLink_->setObjectName(QStringLiteral("lblLink"));
     lblLink_->setGeometry(20, 198, 200, 20);
-    QFont linkFont = ControlFont(SystemFontName, 0);
+    QFont linkFont = platform::ControlFont(platform::SystemFontName, 0);
     linkFont.setUnderline(true);
     lblLink_->setFont(linkFont);
-    SetPaletteColor(*lblLink_, QPalette::WindowText, kLinkColor);
+    platform::SetPaletteColor(*lblLink_, QPalette::WindowText, kLinkColor);
     lblLink_->setText(QString::fromUtf8(MakerSettings::WebDomain));
     lblLink_->SetMouseDownHandler([this](int x, int y) { return lblLink_MouseDown(x, y); });
 
-    imgDonate_ = new ImageViewer(this);
+    imgDonate_ = new platform::ImageViewer(this);
     imgDonate_->setObjectName(QStringLiteral("imgDonate"));
     imgDonate_->setGeometry(24, 239, 190, 105);
     imgDonate_->SetImage(DonatePayPal());
@@ -122,7 +122,7 @@ void winAbout::Event_Opening() {
     lblCopywrite_->setText(QStringList{QString::fromUtf8(MakerSettings::AuthorCredit),
                                        QString::fromUtf8(MakerSettings::CopyrightDate),
                                        QString::fromUtf8(MakerSettings::CopyrightHolder)}
-                               .join(EndOfLine()));
+                               .join(platform::EndOfLine()));
 
     const QImage picture = imgDonate_->Image();
     if (picture.isNull()) return;
@@ -133,7 +133,9 @@ void winAbout::paintEvent(QPaintEvent*) {
     // The labels keep their black and blue. Where the platform's background
     // would swallow them, as a dark scheme's does, the window keeps its white.
     const QColor platformBackground = palette().color(QPalette::Window);
-    if (ReadsOn(kLabelColor, platformBackground) && ReadsOn(kLinkColor, platformBackground)) return;
+    if (platform::ReadsOn(kLabelColor, platformBackground) &&
+        platform::ReadsOn(kLinkColor, platformBackground))
+        return;
     QPainter(this).fillRect(rect(), kOwnBackground);
 }
 
@@ -146,11 +148,13 @@ void winAbout::btnLicense_Pressed() {
 }
 
 bool winAbout::lblLink_MouseDown(int, int) {
-    DesktopServices::Current().GotoURL(QUrl(QString::fromUtf8(MakerSettings::WebSiteUrl)));
+    platform::DesktopServices::Current().GotoURL(
+        QUrl(QString::fromUtf8(MakerSettings::WebSiteUrl)));
     return false;
 }
 
 bool winAbout::imgDonate_MouseDown(int, int) {
-    DesktopServices::Current().GotoURL(QUrl(QString::fromUtf8(MakerSettings::DonationUrl)));
+    platform::DesktopServices::Current().GotoURL(
+        QUrl(QString::fromUtf8(MakerSettings::DonationUrl)));
     return false;
 }

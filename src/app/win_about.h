@@ -2,10 +2,13 @@
 
 #include <QWidget>
 
-class ClickableLabel;
-class ImageViewer;
 class QLabel;
 class QPushButton;
+
+namespace platform {
+class ClickableLabel;
+class ImageViewer;
+}  // namespace platform
 
 // The About window: name, version, credits, a link to the maker's web site
 // and a donation picture. There is one; its OK button only hides it, so every
@@ -21,8 +24,8 @@ class winAbout : public QWidget {
     QLabel* lblVersionNumber() const { return lblVersionNumber_; }
     QLabel* lblCopywrite() const { return lblCopywrite_; }
     QPushButton* Button1() const { return Button1_; }
-    ClickableLabel* lblLink() const { return lblLink_; }
-    ImageViewer* imgDonate() const { return imgDonate_; }
+    platform::ClickableLabel* lblLink() const { return lblLink_; }
+    platform::ImageViewer* imgDonate() const { return imgDonate_; }
     QPushButton* btnLicense() const { return btnLicense_; }
 
     void Button1_Pressed();
@@ -44,7 +47,7 @@ class winAbout : public QWidget {
     QLabel* lblVersionNumber_ = nullptr;
     QLabel* lblCopywrite_ = nullptr;
     QPushButton* Button1_ = nullptr;
-    ClickableLabel* lblLink_ = nullptr;
-    ImageViewer* imgDonate_ = nullptr;
+    platform::ClickableLabel* lblLink_ = nullptr;
+    platform::ImageViewer* imgDonate_ = nullptr;
     QPushButton* btnLicense_ = nullptr;
 };

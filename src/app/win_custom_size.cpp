@@ -73,15 +73,16 @@ void winCustomSize::CreateControls() {
         "Note: Larger mazes take more time to generate and may require more memory.", this);
     lblInfo_->setObjectName("lblInfo");
     lblInfo_->setGeometry(0, 102, 452, 40);
-    lblInfo_->setFont(ControlFont("System", 12, true, true));
+    lblInfo_->setFont(platform::ControlFont("System", 12, true, true));
     lblInfo_->setAlignment(Qt::AlignCenter);
     lblInfo_->setWordWrap(true);
-    SetPaletteColor(*lblInfo_, QPalette::WindowText, QColor(255, 0, 0));
+    platform::SetPaletteColor(*lblInfo_, QPalette::WindowText, QColor(255, 0, 0));
 
     btnOK_ = AddButton("btnOK", "OK", {282, 148});
     btnCancel_ = AddButton("btnCancel", "Cancel", {362, 148});
-    connect(btnOK_, &DesktopCustomButton::Pressed, this, &winCustomSize::btnOK_Pressed);
-    connect(btnCancel_, &DesktopCustomButton::Pressed, this, &winCustomSize::btnCancel_Pressed);
+    connect(btnOK_, &platform::DesktopCustomButton::Pressed, this, &winCustomSize::btnOK_Pressed);
+    connect(btnCancel_, &platform::DesktopCustomButton::Pressed, this,
+            &winCustomSize::btnCancel_Pressed);
     setTabOrder(txtWidth_, txtHeight_);
     setTabOrder(txtHeight_, btnOK_);
     setTabOrder(btnOK_, btnCancel_);
@@ -90,13 +91,13 @@ void winCustomSize::CreateControls() {
 QLabel* winCustomSize::AddSizeLabel(const QString& name, const QString& text, int top) {
     auto* const label = new QLabel(text, this);
     label->setObjectName(name);
-    label->setFont(ControlFont("System", 12, true));
+    label->setFont(platform::ControlFont("System", 12, true));
     label->setGeometry(20, top, 100, 20);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // Right-aligned against its field: where the system font runs wider than
     // the label, it grows to the left rather than clip its first letters.
-    WidenLeftToFit(*label, 0);
-    SetPaletteColor(*label, QPalette::WindowText, Qt::black);
+    platform::WidenLeftToFit(*label, 0);
+    platform::SetPaletteColor(*label, QPalette::WindowText, Qt::black);
     return label;
 }
 
@@ -104,11 +105,11 @@ QLineEdit* winCustomSize::AddSizeField(const QString& name, int top) {
     auto* const field = new QLineEdit("40", this);
     field->setObjectName(name);
     field->setGeometry(130, top, 80, 22);
-    field->setFont(ControlFont("System", 12, false));
+    field->setFont(platform::ControlFont("System", 12, false));
     // A tab stop, so that the keyboard reaches both fields and leaves them.
     field->setFocusPolicy(Qt::StrongFocus);
-    SetPaletteColor(*field, QPalette::Base, Qt::white);
-    SetPaletteColor(*field, QPalette::Text, Qt::black);
+    platform::SetPaletteColor(*field, QPalette::Base, Qt::white);
+    platform::SetPaletteColor(*field, QPalette::Text, Qt::black);
     field->installEventFilter(this);
     return field;
 }
@@ -140,10 +141,10 @@ bool winCustomSize::txtHeight_KeyDown(const QString& key) {
 }
 
 void winCustomSize::btnOK_Pressed() {
-    const double width = Val(txtWidth_->text());
-    const double height = Val(txtHeight_->text());
+    const double width = platform::Val(txtWidth_->text());
+    const double height = platform::Val(txtHeight_->text());
     if (!InSizeRange(width) || !InSizeRange(height)) {
-        DesktopServices::Current().ShowMessageBox(
+        platform::DesktopServices::Current().ShowMessageBox(
             "Please enter values between 5 and 200 for both width and height.");
         return;
     }

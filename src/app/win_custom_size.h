@@ -4,14 +4,17 @@
 
 #include "platform/modal_dialog.h"
 
-class DesktopCustomButton;
 class QLabel;
 class QLineEdit;
+
+namespace platform {
+class DesktopCustomButton;
+}  // namespace platform
 
 // The modal dialog that asks for a maze width and height of 5 to 200 cells.
 // Create one per use, call ShowModal with the current size, then read
 // Cancelled and, when it is false, CustomWidth and CustomHeight.
-class winCustomSize : public ModalDialog {
+class winCustomSize : public platform::ModalDialog {
     Q_OBJECT
 
   public:
@@ -32,8 +35,8 @@ class winCustomSize : public ModalDialog {
     QLabel* lblHeight() const { return lblHeight_; }
     QLineEdit* txtHeight() const { return txtHeight_; }
     QLabel* lblInfo() const { return lblInfo_; }
-    DesktopCustomButton* btnOK() const { return btnOK_; }
-    DesktopCustomButton* btnCancel() const { return btnCancel_; }
+    platform::DesktopCustomButton* btnOK() const { return btnOK_; }
+    platform::DesktopCustomButton* btnCancel() const { return btnCancel_; }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -58,6 +61,6 @@ class winCustomSize : public ModalDialog {
     QLabel* lblHeight_ = nullptr;
     QLineEdit* txtHeight_ = nullptr;
     QLabel* lblInfo_ = nullptr;
-    DesktopCustomButton* btnOK_ = nullptr;
-    DesktopCustomButton* btnCancel_ = nullptr;
+    platform::DesktopCustomButton* btnOK_ = nullptr;
+    platform::DesktopCustomButton* btnCancel_ = nullptr;
 };

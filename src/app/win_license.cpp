@@ -47,7 +47,7 @@ winLicense::winLicense()
     setMinimumSize(64, 64);
     setMaximumSize(32000, 32000);
     CreateControls();
-    PlaceOnMainScreen(*this);
+    platform::PlaceOnMainScreen(*this);
     connect(qApp, &QCoreApplication::aboutToQuit, this, &QObject::deleteLater);
     Event_Opening();
 }
@@ -56,31 +56,31 @@ void winLicense::CreateControls() {
     txtLicense_ = new QTextEdit(this);
     txtLicense_->setObjectName(QStringLiteral("txtLicense"));
     txtLicense_->setGeometry(0, 0, 600, 537);
-    txtLicense_->setFont(ControlFont(SystemFontName, 14));
+    txtLicense_->setFont(platform::ControlFont(platform::SystemFontName, 14));
     txtLicense_->setPalette(BlackOnWhite(txtLicense_->palette()));
     txtLicense_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     txtLicense_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtLicense_->setTabChangesFocus(true);
     txtLicense_->setFocusPolicy(Qt::ClickFocus);
-    anchors_.Lock(*txtLicense_,
-                  EdgeAnchors::Left | EdgeAnchors::Top | EdgeAnchors::Right | EdgeAnchors::Bottom);
+    anchors_.Lock(*txtLicense_, platform::EdgeAnchors::Left | platform::EdgeAnchors::Top |
+                                    platform::EdgeAnchors::Right | platform::EdgeAnchors::Bottom);
 
     btnOK_ = new QPushButton(QStringLiteral("OK"), this);
     btnOK_->setObjectName(QStringLiteral("btnOK"));
     btnOK_->setGeometry(505, 543, 84, 24);
-    btnOK_->setFont(ControlFont(QStringLiteral("Consolas"), 15, true));
+    btnOK_->setFont(platform::ControlFont(QStringLiteral("Consolas"), 15, true));
     btnOK_->setFocusPolicy(Qt::ClickFocus);
     btnOK_->setStyleSheet(QStringLiteral(
         "QPushButton { color: black; background-color: rgb(128, 255, 128);"
         " border: 2px outset rgb(96, 192, 96); }"
         "QPushButton:pressed { border-style: inset; background-color: rgb(112, 224, 112); }"));
     connect(btnOK_, &QPushButton::clicked, this, &winLicense::btnOK_Pressed);
-    anchors_.Lock(*btnOK_, EdgeAnchors::Right | EdgeAnchors::Bottom);
+    anchors_.Lock(*btnOK_, platform::EdgeAnchors::Right | platform::EdgeAnchors::Bottom);
 }
 
 void winLicense::Event_Opening() {
-    txtLicense_->setPlainText(LicenseAgreementLines().join(EndOfLine()));
-    ShowEmojiInColour(*txtLicense_->document());
+    txtLicense_->setPlainText(LicenseAgreementLines().join(platform::EndOfLine()));
+    platform::ShowEmojiInColour(*txtLicense_->document());
 }
 
 void winLicense::btnOK_Pressed() {

@@ -33,5 +33,5 @@ class winLicense : public QWidget {
 
     QTextEdit* txtLicense_ = nullptr;
     QPushButton* btnOK_ = nullptr;
-    EdgeAnchors anchors_;
+    platform::EdgeAnchors anchors_;
 };

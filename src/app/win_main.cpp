@@ -66,7 +66,7 @@ void winMain::Layout() {
     // bar, where the platform puts it in the window, comes on top of it.
     content_ = new QWidget(this);
     content_->setObjectName("content");
-    SetBackgroundColor(*content_, kPaleYellowBackground);
+    platform::SetBackgroundColor(*content_, platform::kPaleYellowBackground);
     content_->setMinimumSize(kMinimumSize);
     content_->setMaximumSize(kMaximumSize);
     content_->resize(kWindowSize);
@@ -75,17 +75,17 @@ void winMain::Layout() {
     setMenuBar(MainMenuBar::Instance());
     resize(kWindowSize.width(), kWindowSize.height() + menuBar()->sizeHint().height());
     // Where the About and licence windows first appear too.
-    PlaceOnMainScreen(*this);
+    platform::PlaceOnMainScreen(*this);
 }
 
 void winMain::CreateControls() {
-    using Edge = EdgeAnchors::Edge;
-    const EdgeAnchors::Edges leftTop = Edge::Left | Edge::Top;
+    using Edge = platform::EdgeAnchors::Edge;
+    const platform::EdgeAnchors::Edges leftTop = Edge::Left | Edge::Top;
 
-    cnvMaze_ = new DesktopCanvas(content_);
+    cnvMaze_ = new platform::DesktopCanvas(content_);
     cnvMaze_->setObjectName("cnvMaze");
     cnvMaze_->setGeometry(20, 120, 860, 500);
-    cnvMaze_->SetPaintHandler([this](Graphics& g) { cnvMaze_Paint(g); });
+    cnvMaze_->SetPaintHandler([this](platform::Graphics& g) { cnvMaze_Paint(g); });
     anchors_.Lock(*cnvMaze_, Edge::Left | Edge::Top | Edge::Right | Edge::Bottom);
 
     lblSize_ = AddLabel("lblSize", "Maze Size:", {200, 26, 70, 20},
@@ -99,7 +99,7 @@ void winMain::CreateControls() {
     popAlgorithm_ =
         AddPopup("popAlgorithm", kAlgorithmRows, kInitialAlgorithmRow, {280, 70, 150, 23});
     // The platform's font may run wider than the rows were laid out for.
-    ShrinkFontToFitRows({popSize_, popAlgorithm_});
+    platform::ShrinkFontToFitRows({popSize_, popAlgorithm_});
 
     btnGenerate_ = AddButton("btnGenerate", "Generate New Maze", kGenerateButtonGeometry, true,
                              &winMain::btnGenerate_Pressed);
@@ -112,12 +112,12 @@ void winMain::CreateControls() {
     btnSaveJPG_ = AddButton("btnSaveJPG", "Save as JPG", {590, 67, 120, 32}, false,
                             &winMain::btnSaveJPG_Pressed);
 
-    chkSolution_ =
-        new DesktopCustomCheckBox("Show Solution", CustomCheckBoxStyle::MainWindow(), content_);
+    chkSolution_ = new platform::DesktopCustomCheckBox(
+        "Show Solution", platform::CustomCheckBoxStyle::MainWindow(), content_);
     chkSolution_->setObjectName("chkSolution");
     chkSolution_->setGeometry(20, 70, 144, 22);
     chkSolution_->setEnabled(false);
-    connect(chkSolution_, &DesktopCustomCheckBox::ValueChanged, this,
+    connect(chkSolution_, &platform::DesktopCustomCheckBox::ValueChanged, this,
             &winMain::chkSolution_ValueChanged);
     anchors_.Lock(*chkSolution_, leftTop);
 
@@ -125,14 +125,14 @@ void winMain::CreateControls() {
 }
 
 QLabel* winMain::AddLabel(const QString& name, const QString& text, const QRect& geometry,
-                          Qt::Alignment alignment, EdgeAnchors::Edges edges) {
+                          Qt::Alignment alignment, platform::EdgeAnchors::Edges edges) {
     auto* label = new QLabel(text, content_);
     label->setObjectName(name);
-    SetPaletteColor(*label, QPalette::WindowText, Qt::black);
-    label->setFont(ControlFont("System", 12, true));
+    platform::SetPaletteColor(*label, QPalette::WindowText, Qt::black);
+    label->setFont(platform::ControlFont("System", 12, true));
     label->setAlignment(alignment);
     label->setGeometry(geometry);
-    if (alignment.testFlag(Qt::AlignRight)) WidenLeftToFit(*label, kLabelLeftmost);
+    if (alignment.testFlag(Qt::AlignRight)) platform::WidenLeftToFit(*label, kLabelLeftmost);
     anchors_.Lock(*label, edges);
     return label;
 }
@@ -141,24 +141,25 @@ QComboBox* winMain::AddPopup(const QString& name, const QStringList& rows, int i
                              const QRect& geometry) {
     auto* popup = new QComboBox(content_);
     popup->setObjectName(name);
-    popup->setFont(ControlFont("System", 0, false));
+    popup->setFont(platform::ControlFont("System", 0, false));
     popup->addItems(rows);
     popup->setCurrentIndex(initialRow);
     popup->setGeometry(geometry);
     popup->setFocusPolicy(Qt::StrongFocus);
-    anchors_.Lock(*popup, EdgeAnchors::Edge::Left | EdgeAnchors::Edge::Top);
+    anchors_.Lock(*popup, platform::EdgeAnchors::Edge::Left | platform::EdgeAnchors::Edge::Top);
     return popup;
 }
 
-DesktopCustomButton* winMain::AddButton(const QString& name, const QString& caption,
-                                        const QRect& geometry, bool enabled,
-                                        void (winMain::*handler)()) {
-    auto* button = new DesktopCustomButton(caption, CustomButtonStyle::MainWindow(), content_);
+platform::DesktopCustomButton* winMain::AddButton(const QString& name, const QString& caption,
+                                                  const QRect& geometry, bool enabled,
+                                                  void (winMain::*handler)()) {
+    auto* button = new platform::DesktopCustomButton(
+        caption, platform::CustomButtonStyle::MainWindow(), content_);
     button->setObjectName(name);
     button->setGeometry(geometry);
     button->setEnabled(enabled);
-    connect(button, &DesktopCustomButton::Pressed, this, handler);
-    anchors_.Lock(*button, EdgeAnchors::Edge::Left | EdgeAnchors::Edge::Top);
+    connect(button, &platform::DesktopCustomButton::Pressed, this, handler);
+    anchors_.Lock(*button, platform::EdgeAnchors::Edge::Left | platform::EdgeAnchors::Edge::Top);
     return button;
 }
 
@@ -207,31 +208,31 @@ void winMain::GenerateMaze() {
 void winMain::UpdateMenuStates() {}
 
 void winMain::GenerateMazeRecursive() {
-    ::GenerateMazeRecursive(model_);
+    maze::GenerateMazeRecursive(model_);
 }
 void winMain::GenerateMazePrims() {
-    ::GenerateMazePrims(model_);
+    maze::GenerateMazePrims(model_);
 }
 void winMain::GenerateMazeKruskal() {
-    ::GenerateMazeKruskal(model_);
+    maze::GenerateMazeKruskal(model_);
 }
 void winMain::GenerateMazeAldousBroder() {
-    ::GenerateMazeAldousBroder(model_);
+    maze::GenerateMazeAldousBroder(model_);
 }
 void winMain::GenerateSolution() {
-    ::GenerateSolution(model_, solutionScratch_);
+    maze::GenerateSolution(model_, solutionScratch_);
 }
 
-void winMain::DrawMaze(Graphics& g) const {
-    ::DrawMaze(g, model_, ShowSolution());
+void winMain::DrawMaze(platform::Graphics& g) const {
+    render::DrawMaze(g, model_, ShowSolution());
 }
 
-void winMain::DrawMazeForPDF(Graphics& g, std::int64_t cellSize) const {
-    ::DrawMazeForPDF(g, model_, ShowSolution(), cellSize);
+void winMain::DrawMazeForPDF(platform::Graphics& g, std::int64_t cellSize) const {
+    render::DrawMazeForPDF(g, model_, ShowSolution(), cellSize);
 }
 
-void winMain::DrawMazeForPrint(Graphics& g, std::int64_t cellSize) const {
-    ::DrawMazeForPrint(g, model_, ShowSolution(), cellSize);
+void winMain::DrawMazeForPrint(platform::Graphics& g, std::int64_t cellSize) const {
+    render::DrawMazeForPrint(g, model_, ShowSolution(), cellSize);
 }
 
 bool winMain::ShowSolution() const {

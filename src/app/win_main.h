@@ -8,14 +8,18 @@
 #include "maze/solution_finder.h"
 #include "platform/edge_anchors.h"
 
+class QAction;
+class QComboBox;
+class QLabel;
+
+namespace platform {
 class DesktopCanvas;
 class DesktopCustomButton;
 class DesktopCustomCheckBox;
 class Graphics;
+}  // namespace platform
+
 class MainMenuBar;
-class QAction;
-class QComboBox;
-class QLabel;
 
 // The main window: holds the maze, shows it, and carries every command.
 // Generating, drawing, saving and printing live in the maze and render
@@ -31,22 +35,22 @@ class winMain : public QMainWindow, public output::MazeOutputWindow {
     static winMain* Instance();
 
     // The maze model: size, cells and solution.
-    MazeModel& Model() { return model_; }
-    const MazeModel& Model() const override { return model_; }
+    maze::MazeModel& Model() { return model_; }
+    const maze::MazeModel& Model() const override { return model_; }
 
     // Controls.
-    DesktopCanvas* cnvMaze() const { return cnvMaze_; }
+    platform::DesktopCanvas* cnvMaze() const { return cnvMaze_; }
     QLabel* lblSize() const { return lblSize_; }
     QComboBox* popSize() const { return popSize_; }
     QLabel* lblStatus() const { return lblStatus_; }
     QLabel* lblDifficulty() const { return lblDifficulty_; }
     QComboBox* popAlgorithm() const { return popAlgorithm_; }
-    DesktopCustomButton* btnGenerate() const { return btnGenerate_; }
-    DesktopCustomButton* btnPrint() const { return btnPrint_; }
-    DesktopCustomButton* btnSavePDF() const { return btnSavePDF_; }
-    DesktopCustomButton* btnSavePNG() const { return btnSavePNG_; }
-    DesktopCustomButton* btnSaveJPG() const { return btnSaveJPG_; }
-    DesktopCustomCheckBox* chkSolution() const { return chkSolution_; }
+    platform::DesktopCustomButton* btnGenerate() const { return btnGenerate_; }
+    platform::DesktopCustomButton* btnPrint() const { return btnPrint_; }
+    platform::DesktopCustomButton* btnSavePDF() const { return btnSavePDF_; }
+    platform::DesktopCustomButton* btnSavePNG() const { return btnSavePNG_; }
+    platform::DesktopCustomButton* btnSaveJPG() const { return btnSaveJPG_; }
+    platform::DesktopCustomCheckBox* chkSolution() const { return chkSolution_; }
 
     // The menu item of that name anywhere in the window's menu bar, or null.
     QAction* MenuItem(const QString& name) const;
@@ -64,9 +68,9 @@ class winMain : public QMainWindow, public output::MazeOutputWindow {
     void GenerateSolution();
 
     // Drawing, on the window's model with the check box's state.
-    void DrawMaze(Graphics& g) const;
-    void DrawMazeForPDF(Graphics& g, std::int64_t cellSize) const;
-    void DrawMazeForPrint(Graphics& g, std::int64_t cellSize) const;
+    void DrawMaze(platform::Graphics& g) const;
+    void DrawMazeForPDF(platform::Graphics& g, std::int64_t cellSize) const;
+    void DrawMazeForPrint(platform::Graphics& g, std::int64_t cellSize) const;
 
     // Outputs.
     QString DefaultMazeTitle() const;
@@ -90,14 +94,15 @@ class winMain : public QMainWindow, public output::MazeOutputWindow {
     void Layout();
     void CreateControls();
     QLabel* AddLabel(const QString& name, const QString& text, const QRect& geometry,
-                     Qt::Alignment alignment, EdgeAnchors::Edges edges);
+                     Qt::Alignment alignment, platform::EdgeAnchors::Edges edges);
     QComboBox* AddPopup(const QString& name, const QStringList& rows, int initialRow,
                         const QRect& geometry);
-    DesktopCustomButton* AddButton(const QString& name, const QString& caption,
-                                   const QRect& geometry, bool enabled, void (winMain::*handler)());
+    platform::DesktopCustomButton* AddButton(const QString& name, const QString& caption,
+                                             const QRect& geometry, bool enabled,
+                                             void (winMain::*handler)());
     void SetTabOrder();
 
-    void cnvMaze_Paint(Graphics& g);
+    void cnvMaze_Paint(platform::Graphics& g);
     void btnGenerate_Pressed();
     void btnPrint_Pressed();
     void btnSavePDF_Pressed();
@@ -137,23 +142,23 @@ class winMain : public QMainWindow, public output::MazeOutputWindow {
     bool ApplyAlgorithm(int row);
     bool IfMazeExists(void (winMain::*output)());
 
-    MazeModel model_;
+    maze::MazeModel model_;
     // Kept from maze to maze, so a large maze's solving reuses its memory.
-    SolutionScratch solutionScratch_;
+    maze::SolutionScratch solutionScratch_;
     bool opened_ = false;
     QWidget* content_ = nullptr;
-    EdgeAnchors anchors_;
+    platform::EdgeAnchors anchors_;
 
-    DesktopCanvas* cnvMaze_ = nullptr;
+    platform::DesktopCanvas* cnvMaze_ = nullptr;
     QLabel* lblSize_ = nullptr;
     QComboBox* popSize_ = nullptr;
     QLabel* lblStatus_ = nullptr;
     QLabel* lblDifficulty_ = nullptr;
     QComboBox* popAlgorithm_ = nullptr;
-    DesktopCustomButton* btnGenerate_ = nullptr;
-    DesktopCustomButton* btnPrint_ = nullptr;
-    DesktopCustomButton* btnSavePDF_ = nullptr;
-    DesktopCustomButton* btnSavePNG_ = nullptr;
-    DesktopCustomButton* btnSaveJPG_ = nullptr;
-    DesktopCustomCheckBox* chkSolution_ = nullptr;
+    platform::DesktopCustomButton* btnGenerate_ = nullptr;
+    platform::DesktopCustomButton* btnPrint_ = nullptr;
+    platform::DesktopCustomButton* btnSavePDF_ = nullptr;
+    platform::DesktopCustomButton* btnSavePNG_ = nullptr;
+    platform::DesktopCustomButton* btnSaveJPG_ = nullptr;
+    platform::DesktopCustomCheckBox* chkSolution_ = nullptr;
 };

@@ -6,7 +6,7 @@
 #include "app/win_main.h"
 #include "platform/desktop_canvas.h"
 
-void winMain::cnvMaze_Paint(Graphics& g) {
+void winMain::cnvMaze_Paint(platform::Graphics& g) {
     DrawMaze(g);
 }
 

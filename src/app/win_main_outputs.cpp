@@ -7,7 +7,7 @@
 #include "render/maze_titles.h"
 
 QString winMain::DefaultMazeTitle() const {
-    return ::DefaultMazeTitle(*this);
+    return render::DefaultMazeTitle(*this);
 }
 
 void winMain::SaveMazeAsPNG() {

@@ -15,22 +15,23 @@ void winTitle::CreateControls() {
     lblWidth_ = new QLabel("Title", this);
     lblWidth_->setObjectName("lblWidth");
     lblWidth_->setGeometry(20, 22, 352, 20);
-    lblWidth_->setFont(ControlFont("System", 12, true));
+    lblWidth_->setFont(platform::ControlFont("System", 12, true));
     lblWidth_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    SetPaletteColor(*lblWidth_, QPalette::WindowText, Qt::black);
+    platform::SetPaletteColor(*lblWidth_, QPalette::WindowText, Qt::black);
 
     txtTitle_ = new QLineEdit(this);
     txtTitle_->setObjectName("txtTitle");
     txtTitle_->setGeometry(20, 43, 352, 22);
-    txtTitle_->setFont(ControlFont("System", 12, false));
+    txtTitle_->setFont(platform::ControlFont("System", 12, false));
     txtTitle_->setFocusPolicy(Qt::ClickFocus);
-    SetPaletteColor(*txtTitle_, QPalette::Base, Qt::white);
-    SetPaletteColor(*txtTitle_, QPalette::Text, Qt::black);
+    platform::SetPaletteColor(*txtTitle_, QPalette::Base, Qt::white);
+    platform::SetPaletteColor(*txtTitle_, QPalette::Text, Qt::black);
 
     btnOK_ = AddButton("btnOK", "OK", {222, 91});
     btnCancel_ = AddButton("btnCancel", "Cancel", {302, 91});
-    connect(btnOK_, &DesktopCustomButton::Pressed, this, &winTitle::btnOK_Pressed);
-    connect(btnCancel_, &DesktopCustomButton::Pressed, this, &winTitle::btnCancel_Pressed);
+    connect(btnOK_, &platform::DesktopCustomButton::Pressed, this, &winTitle::btnOK_Pressed);
+    connect(btnCancel_, &platform::DesktopCustomButton::Pressed, this,
+            &winTitle::btnCancel_Pressed);
     // The buttons are the dialog's only tab stops.
     setTabOrder(btnOK_, btnCancel_);
 }

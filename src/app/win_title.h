@@ -4,14 +4,17 @@
 
 #include "platform/modal_dialog.h"
 
-class DesktopCustomButton;
 class QLabel;
 class QLineEdit;
+
+namespace platform {
+class DesktopCustomButton;
+}  // namespace platform
 
 // The modal dialog that asks for the title of one output. Create one per
 // use, call ShowModal with the title to offer, then read Cancelled and, when
 // it is false, customTitle.
-class winTitle : public ModalDialog {
+class winTitle : public platform::ModalDialog {
     Q_OBJECT
 
   public:
@@ -28,8 +31,8 @@ class winTitle : public ModalDialog {
 
     QLabel* lblWidth() const { return lblWidth_; }
     QLineEdit* txtTitle() const { return txtTitle_; }
-    DesktopCustomButton* btnOK() const { return btnOK_; }
-    DesktopCustomButton* btnCancel() const { return btnCancel_; }
+    platform::DesktopCustomButton* btnOK() const { return btnOK_; }
+    platform::DesktopCustomButton* btnCancel() const { return btnCancel_; }
 
   private:
     void CreateControls();
@@ -41,8 +44,8 @@ class winTitle : public ModalDialog {
 
     QLabel* lblWidth_ = nullptr;
     QLineEdit* txtTitle_ = nullptr;
-    DesktopCustomButton* btnOK_ = nullptr;
-    DesktopCustomButton* btnCancel_ = nullptr;
+    platform::DesktopCustomButton* btnOK_ = nullptr;
+    platform::DesktopCustomButton* btnCancel_ = nullptr;
 };
 
 // Runs a new title dialog filled with defaultTitle. Returns the confirmed

@@ -6,6 +6,8 @@
 #include "maze/passage_carving.h"
 #include "maze/random_source.h"
 
+namespace maze {
+
 void GenerateMazeAldousBroder(MazeModel& model) {
     const std::int64_t cellCount = ResizeAndClearMaze(model);
     VisitedMarks visited(cellCount, 0);
@@ -33,3 +35,5 @@ void GenerateMazeAldousBroder(MazeModel& model) {
         cy = ny;
     }
 }
+
+}  // namespace maze

@@ -5,6 +5,8 @@
 #include <bit>
 #include <stdexcept>
 
+namespace maze {
+
 namespace {
 
 constexpr std::int64_t kSlotsPerBlock = 64;
@@ -142,3 +144,5 @@ std::int64_t FrontierList::FindBlock(std::int64_t& rank) const {
     }
     return node - blockCount;
 }
+
+}  // namespace maze

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace maze {
+
 // A list of cells in the order they were appended, where taking a cell out of
 // the middle keeps the others in order, as a plain array would, but without
 // moving anything on removal. Each append takes the next slot; a bit per slot
@@ -44,3 +46,5 @@ class FrontierList {
     std::int64_t slotsUsed_ = 0;
     std::int64_t size_ = 0;
 };
+
+}  // namespace maze

@@ -10,6 +10,8 @@
 #include "maze/random_source.h"
 #include "maze/union_find.h"
 
+namespace maze {
+
 namespace {
 
 // An edge is its left or upper cell times two, plus one for a lower edge
@@ -70,3 +72,5 @@ void GenerateMazeKruskal(MazeModel& model) {
         OpenPassage(model, first, second, lower ? kDown : kRight);
     }
 }
+
+}  // namespace maze

@@ -3,6 +3,8 @@
 #include <limits>
 #include <stdexcept>
 
+namespace maze {
+
 namespace {
 
 bool HasAtLeastOneCell(const MazeModel& model) {
@@ -30,3 +32,5 @@ bool HoldsEveryCell(const MazeModel& model) {
     return HasAtLeastOneCell(model) && CellCountFits(model) &&
            std::ssize(model.maze) == model.mazeWidth * model.mazeHeight;
 }
+
+}  // namespace maze

@@ -6,6 +6,8 @@
 
 #include "maze/maze_model.h"
 
+namespace maze {
+
 // Directions in the order every routine visits them: up, right, down, left.
 inline constexpr int kDirectionCount = 4;
 inline constexpr std::array<std::int64_t, kDirectionCount> kDx{0, 1, 0, -1};
@@ -49,3 +51,5 @@ std::int64_t GridCellCount(const MazeModel& model);
 // Whether `maze` holds every cell of a grid of at least 1 x 1, which is what
 // reading cells by position or dividing by the size needs. Never throws.
 bool HoldsEveryCell(const MazeModel& model);
+
+}  // namespace maze

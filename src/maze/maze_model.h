@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace maze {
+
 // Passage bits of a maze cell: a set bit means that side of the cell is open.
 inline constexpr std::int64_t PassageNorth = 1;
 inline constexpr std::int64_t PassageEast = 2;
@@ -18,3 +20,5 @@ struct MazeModel {
     std::vector<std::int64_t> maze;
     std::vector<bool> solution;
 };
+
+}  // namespace maze

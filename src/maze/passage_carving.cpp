@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+namespace maze {
+
 std::int64_t ResizeAndClearMaze(MazeModel& model) {
     const std::int64_t cellCount = GridCellCount(model);
     model.maze.resize(cellCount);
@@ -23,3 +25,5 @@ void ConnectCells(MazeModel& model, std::int64_t x1, std::int64_t y1, std::int64
     model.maze.at(CellIndex(model, x1, y1)) |= kCellBit[d];
     model.maze.at(CellIndex(model, x2, y2)) |= kNeighbourBit[d];
 }
+
+}  // namespace maze

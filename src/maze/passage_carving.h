@@ -5,6 +5,8 @@
 #include "maze/maze_grid.h"
 #include "maze/maze_model.h"
 
+namespace maze {
+
 // The first step of every generation: `maze` becomes mazeWidth × mazeHeight
 // cells, every one closed on all sides. `solution` is left alone. Returns the
 // cell count; throws as GridCellCount does, before anything is changed.
@@ -23,3 +25,5 @@ inline void OpenPassage(MazeModel& model, std::int64_t cell, std::int64_t neighb
     model.maze[cell] |= kCellBit[d];
     model.maze[neighbour] |= kNeighbourBit[d];
 }
+
+}  // namespace maze

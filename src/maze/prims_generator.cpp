@@ -3,6 +3,8 @@
 #include "maze/passage_carving.h"
 #include "maze/random_source.h"
 
+namespace maze {
+
 void GenerateMazePrims(MazeModel& model) {
     const std::int64_t cellCount = ResizeAndClearMaze(model);
     VisitedMarks visited(cellCount, 0);
@@ -69,3 +71,5 @@ void GetMazeNeighbors(const MazeModel& model, MazeNeighbors& neighbors, const Vi
     }
     neighbors.count = count;
 }
+
+}  // namespace maze

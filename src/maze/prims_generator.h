@@ -7,6 +7,8 @@
 #include "maze/maze_grid.h"
 #include "maze/maze_model.h"
 
+namespace maze {
+
 // Rewrites `maze` by randomized Prim's algorithm from a randomly drawn start
 // cell. Makes 2 × mazeWidth × mazeHeight draws.
 void GenerateMazePrims(MazeModel& model);
@@ -26,3 +28,5 @@ void AddFrontier(const MazeModel& model, FrontierList& frontier, const VisitedMa
 // is inside the grid and visited.
 void GetMazeNeighbors(const MazeModel& model, MazeNeighbors& neighbors, const VisitedMarks& visited,
                       std::int64_t x, std::int64_t y);
+
+}  // namespace maze

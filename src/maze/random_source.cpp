@@ -1,5 +1,7 @@
 #include "maze/random_source.h"
 
+namespace maze {
+
 ScopedRandomSource::ScopedRandomSource(RandomSource& source)
     : previous_(SystemRandom().substitute_) {
     SystemRandom().substitute_ = &source;
@@ -8,3 +10,5 @@ ScopedRandomSource::ScopedRandomSource(RandomSource& source)
 ScopedRandomSource::~ScopedRandomSource() {
     SystemRandom().substitute_ = previous_;
 }
+
+}  // namespace maze

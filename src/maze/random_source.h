@@ -4,6 +4,8 @@
 
 #include "maze/xoshiro256.h"
 
+namespace maze {
+
 // A source of draws that can stand in for the shared generator, so that a
 // caller can make the generators' draws predictable.
 class RandomSource {
@@ -55,3 +57,5 @@ class ScopedRandomSource {
   private:
     RandomSource* previous_;
 };
+
+}  // namespace maze

@@ -7,6 +7,8 @@
 #include "maze/passage_carving.h"
 #include "maze/random_source.h"
 
+namespace maze {
+
 void GenerateMazeRecursive(MazeModel& model) {
     const std::int64_t cellCount = ResizeAndClearMaze(model);
     VisitedMarks visited(cellCount, 0);
@@ -54,3 +56,5 @@ void RecursiveBacktrack(MazeModel& model, std::int64_t x, std::int64_t y, Visite
         stack.push_back(next);
     }
 }
+
+}  // namespace maze

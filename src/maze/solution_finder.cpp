@@ -7,6 +7,8 @@
 
 #include "maze/maze_grid.h"
 
+namespace maze {
+
 namespace {
 
 // Parent entries: a cell index, or one of these.
@@ -89,3 +91,5 @@ void GenerateSolution(MazeModel& model) {
     SolutionScratch scratch;
     GenerateSolution(model, scratch);
 }
+
+}  // namespace maze

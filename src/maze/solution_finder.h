@@ -5,6 +5,8 @@
 
 #include "maze/maze_model.h"
 
+namespace maze {
+
 // The memory the search works in. A caller that keeps one from search to
 // search spares each of them allocating arrays as long as the maze; what it
 // holds between searches means nothing.
@@ -39,3 +41,5 @@ void GenerateSolution(MazeModel& model, SolutionScratch& scratch);
 
 // The same with memory of its own, for callers that search once.
 void GenerateSolution(MazeModel& model);
+
+}  // namespace maze

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace maze {
+
 // Union-find over cell indexes: parent[i] == i marks a root. Inline, since
 // Kruskal's generator calls Find four times for every opened wall.
 
@@ -28,3 +30,5 @@ inline void Union(std::vector<std::int64_t>& parent, std::int64_t a, std::int64_
     const std::int64_t rootB = Find(parent, b);
     parent[rootA] = rootB;
 }
+
+}  // namespace maze

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace maze {
+
 // The full 128-bit product of two 64-bit values, in two halves.
 struct WideProduct {
     std::uint64_t high;
@@ -43,3 +45,5 @@ constexpr WideProduct WideMultiply(std::uint64_t a, std::uint64_t b) {
     return WideMultiplyPortable(a, b);
 #endif
 }
+
+}  // namespace maze

@@ -2,6 +2,8 @@
 
 #include <random>
 
+namespace maze {
+
 namespace {
 
 std::uint64_t SplitMix64(std::uint64_t& x) {
@@ -35,3 +37,5 @@ Xoshiro256StarStar Xoshiro256StarStar::FromOperatingSystem() {
     }
     return Xoshiro256StarStar(state);
 }
+
+}  // namespace maze

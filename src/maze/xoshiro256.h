@@ -6,6 +6,8 @@
 
 #include "maze/wide_multiply.h"
 
+namespace maze {
+
 // xoshiro256** with an exactly uniform bounded draw. Small, fast and
 // statistically sound: the per-draw path stays inline because the
 // Aldous-Broder walk makes millions of draws per maze.
@@ -67,3 +69,5 @@ class Xoshiro256StarStar {
 
     State state_;
 };
+
+}  // namespace maze

@@ -4,6 +4,8 @@
 
 #include "platform/runtime_exception.h"
 
+namespace platform {
+
 namespace {
 
 RuntimeException WriteFailure(const QString& path, const QString& reason) {
@@ -80,3 +82,5 @@ void WriteFileAtomically(const QString& path, const QByteArray& bytes) {
         }
     });
 }
+
+}  // namespace platform

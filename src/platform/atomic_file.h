@@ -6,6 +6,8 @@
 
 class QIODevice;
 
+namespace platform {
+
 // Writes a file so that it appears whole or not at all: the bytes go to a
 // temporary file beside it, which replaces the file only once everything was
 // written. A failure raises RuntimeException, leaves no partial file and
@@ -17,3 +19,5 @@ class QIODevice;
 // writer took the refused write for a whole one.
 void WriteFileAtomically(const QString& path, const std::function<void(QIODevice&)>& write);
 void WriteFileAtomically(const QString& path, const QByteArray& bytes);
+
+}  // namespace platform

@@ -2,6 +2,8 @@
 
 #include <QMouseEvent>
 
+namespace platform {
+
 ClickableLabel::ClickableLabel(QWidget* parent) : QLabel(parent) {}
 
 void ClickableLabel::SetMouseDownHandler(MouseDownHandler handler) {
@@ -16,3 +18,5 @@ void ClickableLabel::mousePressEvent(QMouseEvent* event) {
     const QPoint position = event->position().toPoint();
     event->setAccepted(mouseDown_(position.x(), position.y()));
 }
+
+}  // namespace platform

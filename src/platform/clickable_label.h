@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <functional>
 
+namespace platform {
+
 // A label that reports mouse presses to its owner. The handler gets the press
 // position in the label and returns whether it took the press; a press it
 // does not take goes on to the label's parent.
@@ -22,3 +24,5 @@ class ClickableLabel : public QLabel {
   private:
     MouseDownHandler mouseDown_;
 };
+
+}  // namespace platform

@@ -4,6 +4,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+namespace platform {
+
 namespace {
 
 constexpr char16_t kEmojiPresentation = 0xFE0F;
@@ -52,3 +54,5 @@ void ShowEmojiInColour(QTextDocument& document) {
         at += length;
     }
 }
+
+}  // namespace platform

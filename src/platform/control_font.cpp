@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+namespace platform {
+
 QFont ControlFont(const QString& name, int size, bool bold, bool italic) {
     QFont font = QApplication::font();
     if (name != QLatin1String(SystemFontName)) font.setFamilies({name});
@@ -10,3 +12,5 @@ QFont ControlFont(const QString& name, int size, bool bold, bool italic) {
     font.setItalic(italic);
     return font;
 }
+
+}  // namespace platform

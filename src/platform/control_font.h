@@ -3,6 +3,8 @@
 #include <QFont>
 #include <QString>
 
+namespace platform {
+
 // The name that stands for the platform's system font.
 inline constexpr char SystemFontName[] = "System";
 
@@ -11,3 +13,5 @@ inline constexpr char SystemFontName[] = "System";
 // font's own size. Sizes are in the window's units, one logical pixel per
 // point, as control positions are, so captions fit the controls drawn for them.
 QFont ControlFont(const QString& name, int size, bool bold = false, bool italic = false);
+
+}  // namespace platform

@@ -7,6 +7,8 @@
 #include "platform/kit_color.h"
 #include "platform/kit_focus.h"
 
+namespace platform {
+
 namespace {
 
 CustomButtonStyle SharedLook() {
@@ -71,3 +73,5 @@ QPen DesktopCustomButton::BorderPen() const {
     if (!style_.HasBorder) return Qt::NoPen;
     return QPen(isEnabled() ? style_.BorderColor : style_.DisabledBorderColor, 1.0);
 }
+
+}  // namespace platform

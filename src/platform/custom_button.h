@@ -4,6 +4,8 @@
 #include <QColor>
 #include <QString>
 
+namespace platform {
+
 // The look of a kit push button, handed over in one batch at creation and
 // fixed from then on. There is no hover colour and no separate dark style:
 // the button looks the same in the light and the dark appearance.
@@ -56,3 +58,5 @@ class DesktopCustomButton : public QAbstractButton {
 
     const CustomButtonStyle style_;
 };
+
+}  // namespace platform

@@ -9,6 +9,8 @@
 #include "platform/kit_focus.h"
 #include "platform/text_contrast.h"
 
+namespace platform {
+
 namespace {
 
 constexpr int kBoxSide = 16;
@@ -95,3 +97,5 @@ QColor DesktopCustomCheckBox::CaptionColor() const {
     return ReadableTextColor(palette().color(QPalette::WindowText),
                              palette().color(QPalette::Window));
 }
+
+}  // namespace platform

@@ -4,6 +4,8 @@
 #include <QColor>
 #include <QString>
 
+namespace platform {
+
 // The look of the kit check box, handed over in one batch at creation and
 // fixed from then on; one style for the light and the dark appearance.
 struct CustomCheckBoxStyle {
@@ -58,3 +60,5 @@ class DesktopCustomCheckBox : public QAbstractButton {
 
     const CustomCheckBoxStyle style_;
 };
+
+}  // namespace platform

@@ -4,6 +4,8 @@
 
 #include "platform/painter_graphics.h"
 
+namespace platform {
+
 DesktopCanvas::DesktopCanvas(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent, false);
@@ -28,3 +30,5 @@ void DesktopCanvas::paintEvent(QPaintEvent*) {
     paint_(g);
     g.Flush();
 }
+
+}  // namespace platform

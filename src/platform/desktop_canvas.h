@@ -6,6 +6,8 @@
 #include "platform/line_batch.h"
 #include "platform/oval_batch.h"
 
+namespace platform {
+
 class Graphics;
 
 // A control that its owner draws on: every paint hands the owner a drawing
@@ -32,3 +34,5 @@ class DesktopCanvas : public QWidget {
     LineBatch lines_;
     OvalBatch ovals_;
 };
+
+}  // namespace platform

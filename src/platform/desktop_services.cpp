@@ -2,6 +2,8 @@
 
 #include "platform/qt_desktop_services.h"
 
+namespace platform {
+
 namespace {
 
 std::unique_ptr<DesktopServices>& CurrentServices() {
@@ -21,3 +23,5 @@ std::unique_ptr<DesktopServices> DesktopServices::Install(
     std::unique_ptr<DesktopServices> services) {
     return std::exchange(CurrentServices(), std::move(services));
 }
+
+}  // namespace platform

@@ -4,9 +4,12 @@
 #include <QUrl>
 #include <memory>
 
-class FileType;
 class QPrinter;
 class QWidget;
+
+namespace platform {
+
+class FileType;
 
 // Print settings handed to the print dialog; a resolution of 0 means no cap.
 struct PrinterSetup {
@@ -47,3 +50,5 @@ class DesktopServices {
     // Installs new services and returns the ones they replace.
     static std::unique_ptr<DesktopServices> Install(std::unique_ptr<DesktopServices> services);
 };
+
+}  // namespace platform

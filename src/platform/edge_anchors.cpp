@@ -3,6 +3,8 @@
 #include <QWidget>
 #include <algorithm>
 
+namespace platform {
+
 namespace {
 
 struct Span {
@@ -42,3 +44,5 @@ void EdgeAnchors::Apply(QSize windowSize) const {
         anchor.control->setGeometry(x.start, y.start, x.length, y.length);
     }
 }
+
+}  // namespace platform

@@ -8,6 +8,8 @@
 
 class QWidget;
 
+namespace platform {
+
 // Keeps controls at their laid-out distances from the window edges they are
 // locked to while the window is resized. Locked to two opposite edges, a
 // control stretches; locked to the far edge only, it moves; otherwise it stays.
@@ -34,3 +36,5 @@ class EdgeAnchors {
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(EdgeAnchors::Edges)
+
+}  // namespace platform

@@ -2,7 +2,11 @@
 
 #include <QString>
 
+namespace platform {
+
 // The platform's line ending, for texts that join lines.
 inline QString EndOfLine() {
     return QStringLiteral("\n");
 }
+
+}  // namespace platform

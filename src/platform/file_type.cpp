@@ -1,5 +1,7 @@
 #include "platform/file_type.h"
 
+namespace platform {
+
 namespace {
 
 QStringList& Registry() {
@@ -49,3 +51,5 @@ void FileType::Withdraw() {
 QStringList RegisteredFileTypeNames() {
     return Registry();
 }
+
+}  // namespace platform

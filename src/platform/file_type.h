@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace platform {
+
 // A kind of file the program writes. Its text form is its Name, a MIME type,
 // which is what save dialogs take as their filter. The first conversion to
 // text registers the type with the platform's registry; changing a field
@@ -54,3 +56,5 @@ class FileType {
 
 // The names of the types registered so far, in the order of registration.
 QStringList RegisteredFileTypeNames();
+
+}  // namespace platform

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace platform {
+
 namespace {
 
 // Pictures of glyphs are drawn this fine, or at the device's own resolution
@@ -122,3 +124,5 @@ bool DrawTextWithGlyphPictures(QPainter& painter, const QPointF& origin, const Q
     }
     return true;
 }
+
+}  // namespace platform

@@ -4,6 +4,8 @@ class QPainter;
 class QPointF;
 class QString;
 
+namespace platform {
+
 // Whether the painter draws through Qt's PDF engine, as PDF writers and
 // printers do. It embeds fonts that have bitmaps but no outlines, such as the
 // colour emoji font, and shows none of their glyphs.
@@ -15,3 +17,5 @@ bool DrawsTextAsPdf(const QPainter& painter);
 // Returns false, having drawn nothing, when no glyph of the text needs a
 // picture.
 bool DrawTextWithGlyphPictures(QPainter& painter, const QPointF& origin, const QString& text);
+
+}  // namespace platform

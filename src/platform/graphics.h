@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QString>
 
+namespace platform {
+
 // One drawing surface for the canvas, an off-screen picture, a PDF page and a
 // printer page. Coordinates and sizes are in the surface's own units (points,
 // pixels or printer dots); font sizes too.
@@ -40,3 +42,5 @@ class Graphics {
                              double sourceX, double sourceY, double sourceWidth,
                              double sourceHeight) = 0;
 };
+
+}  // namespace platform

@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+namespace platform {
+
 ImageViewer::ImageViewer(QWidget* parent) : QWidget(parent) {}
 
 void ImageViewer::SetImage(const QImage& image) {
@@ -30,3 +32,5 @@ void ImageViewer::mousePressEvent(QMouseEvent* event) {
     const QPoint position = event->position().toPoint();
     event->setAccepted(mouseDown_(position.x(), position.y()));
 }
+
+}  // namespace platform

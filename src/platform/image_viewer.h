@@ -4,6 +4,8 @@
 #include <QWidget>
 #include <functional>
 
+namespace platform {
+
 // Shows one picture at its own size, centred, and reports mouse presses to
 // its owner the way ClickableLabel does. Without a picture it shows nothing.
 class ImageViewer : public QWidget {
@@ -27,3 +29,5 @@ class ImageViewer : public QWidget {
     QImage image_;
     MouseDownHandler mouseDown_;
 };
+
+}  // namespace platform

@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QPen>
 
+namespace platform {
+
 Qt::FocusPolicy KitFocusPolicy(bool acceptFocus, bool tabStop) {
     if (acceptFocus) return tabStop ? Qt::StrongFocus : Qt::ClickFocus;
     return tabStop ? Qt::TabFocus : Qt::NoFocus;
@@ -19,3 +21,5 @@ void DrawFocusMark(QPainter& painter, const QRectF& outline, qreal radius,
                             innerRadius);
     painter.restore();
 }
+
+}  // namespace platform

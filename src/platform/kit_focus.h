@@ -6,6 +6,8 @@
 
 class QPainter;
 
+namespace platform {
+
 // How a kit control takes the keyboard focus: a control that does not accept
 // focus on a click can still be a tab stop.
 Qt::FocusPolicy KitFocusPolicy(bool acceptFocus, bool tabStop);
@@ -13,3 +15,5 @@ Qt::FocusPolicy KitFocusPolicy(bool acceptFocus, bool tabStop);
 // The focus mark of a kit control that holds the focus, in the system's
 // focus colour, just inside the given outline.
 void DrawFocusMark(QPainter& painter, const QRectF& outline, qreal radius, const QPalette& palette);
+
+}  // namespace platform

@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <algorithm>
 
+namespace platform {
+
 namespace {
 
 // Bold glyphs can reach a pixel past their advance.
@@ -20,3 +22,5 @@ void WidenLeftToFit(QLabel& label, int leftmost) {
     const int left = std::max(std::min(leftmost, geometry.x()), right - needed);
     label.setGeometry(left, geometry.y(), right - left, geometry.height());
 }
+
+}  // namespace platform

@@ -5,6 +5,8 @@
 
 #include "platform/whole_pixels.h"
 
+namespace platform {
+
 namespace {
 
 // Lines are handed out in parts of this many, which keeps the memory that a
@@ -197,3 +199,5 @@ void LineBatch::Reset() {
         byCoordinate_[side].clear();
     }
 }
+
+}  // namespace platform

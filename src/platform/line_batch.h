@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+namespace platform {
+
 // Lines gathered to be drawn together, the pieces of every straight line
 // joined. A maze draws each inner wall twice and its walls in short pieces
 // along a few grid lines, so joining leaves far fewer lines to draw.
@@ -130,3 +132,5 @@ inline void LineBatch::MarkUnits(GridLine& line, std::size_t from, std::size_t t
     std::fill(units.begin() + firstWord + 1, units.begin() + lastWord, ~std::uint64_t{0});
     units[lastWord] |= lastMask;
 }
+
+}  // namespace platform

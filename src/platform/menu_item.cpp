@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QCoreApplication>
 
+namespace platform {
+
 namespace {
 
 constexpr char kAutoEnabled[] = "AutoEnabled";
@@ -49,3 +51,5 @@ void MakeQuitItem(QAction& item) {
     item.setMenuRole(QAction::QuitRole);
     QObject::connect(&item, &QAction::triggered, &item, [] { QCoreApplication::quit(); });
 }
+
+}  // namespace platform

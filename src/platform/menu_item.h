@@ -5,6 +5,8 @@
 
 class QAction;
 
+namespace platform {
+
 // A menu entry is a QAction that carries its item name as objectName; a
 // top-level menu is its QMenu's own menuAction, which is what lets the
 // entries' shortcuts act in the window that holds the bar. The settings a
@@ -30,3 +32,5 @@ QKeySequence CommandKeySequence(const QString& text);
 // Makes the item the platform's quit entry: on macOS it moves to the
 // application menu, and choosing it quits the application with exit code 0.
 void MakeQuitItem(QAction& item);
+
+}  // namespace platform

@@ -3,6 +3,8 @@
 #include "platform/custom_button.h"
 #include "platform/window_look.h"
 
+namespace platform {
+
 ModalDialog::ModalDialog(const QString& title, QSize size, QWidget* parent) : QDialog(parent) {
     setWindowTitle(title);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -22,3 +24,5 @@ DesktopCustomButton* ModalDialog::AddButton(const QString& name, const QString& 
 void ModalDialog::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
+
+}  // namespace platform

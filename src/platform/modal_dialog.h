@@ -5,6 +5,8 @@
 #include <QSize>
 #include <QString>
 
+namespace platform {
+
 class DesktopCustomButton;
 
 // The program's modal dialogs: a fixed size with a title bar and a close box,
@@ -23,3 +25,5 @@ class ModalDialog : public QDialog {
     // Skips QDialog's Return and Escape handling.
     void keyPressEvent(QKeyEvent* event) override;
 };
+
+}  // namespace platform

@@ -7,6 +7,8 @@
 
 #include "platform/whole_pixels.h"
 
+namespace platform {
+
 namespace {
 
 // Rectangles and points go to the painter this many at a time.
@@ -160,3 +162,5 @@ const OvalBatch::Rows& OvalBatch::RowsOf(QSize size) {
     if (rowsBySize_.size() >= kSizesKept) rowsBySize_.clear();
     return rowsBySize_.emplace(key, SampleRows(size)).first->second;
 }
+
+}  // namespace platform

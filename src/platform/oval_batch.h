@@ -11,6 +11,8 @@
 
 class QPainter;
 
+namespace platform {
+
 // Ovals of one opaque colour gathered to be filled together, such as the
 // thousands of dots of a long solution path.
 //
@@ -43,3 +45,5 @@ class OvalBatch {
     std::vector<QRect> rects_;
     std::vector<QPointF> points_;
 };
+
+}  // namespace platform

@@ -11,6 +11,8 @@
 #include "platform/runtime_exception.h"
 #include "platform/whole_pixels.h"
 
+namespace platform {
+
 namespace {
 
 // On a raster device with no scaling and a whole-pixel origin, the one-pixel
@@ -219,3 +221,5 @@ bool PainterGraphics::CanJoinLines() const {
            pen.color().alpha() == 255 && OpaqueOverdrawIsInvisible(painter_) &&
            painter_.combinedTransform().type() <= QTransform::TxScale;
 }
+
+}  // namespace platform

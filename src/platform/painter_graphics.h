@@ -12,6 +12,8 @@
 
 class QPaintDevice;
 
+namespace platform {
+
 // The drawing surface over a QPainter, for a widget in its paint event, an
 // image, a PDF page and a printer page alike. Lengths and font sizes are in
 // the device's own units: pixels, points of a 72 dpi PDF page, printer dots.
@@ -91,3 +93,5 @@ class PainterGraphics : public Graphics {
     // The painter's pen while a run of ovals has it put away.
     std::optional<QPen> hiddenPen_;
 };
+
+}  // namespace platform

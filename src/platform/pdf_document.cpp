@@ -12,6 +12,8 @@
 #include "platform/painter_graphics.h"
 #include "platform/runtime_exception.h"
 
+namespace platform {
+
 namespace {
 
 // One unit of the page surface is one point.
@@ -47,7 +49,7 @@ PdfDocument::PdfDocument(double pageWidth, double pageHeight) {
 
 PdfDocument::~PdfDocument() = default;
 
-::Graphics* PdfDocument::Graphics() {
+platform::Graphics* PdfDocument::Graphics() {
     if (finished_) return nullptr;
     if (!graphics_) graphics_ = std::make_unique<PainterGraphics>(*writer_);
     return graphics_.get();
@@ -89,3 +91,5 @@ QByteArray PdfDocument::WithDocumentInfo(const QByteArray& pdf) const {
                                QString::fromUtf8(failure.what()));
     }
 }
+
+}  // namespace platform

@@ -4,9 +4,12 @@
 #include <QString>
 #include <memory>
 
+class QPdfWriter;
+
+namespace platform {
+
 class Graphics;
 class PainterGraphics;
-class QPdfWriter;
 
 // A PDF document of one page of a given size in points, with the Title and
 // Author of its document information. The page is drawn in memory; Save
@@ -25,7 +28,7 @@ class PdfDocument {
 
     // The page's drawing surface, in points with the origin at the page's
     // top-left corner; null once the document has been saved.
-    ::Graphics* Graphics();
+    platform::Graphics* Graphics();
 
     // Finishes the page, sets the document information and writes the file
     // atomically. Raises RuntimeException when the document can't be built
@@ -43,3 +46,5 @@ class PdfDocument {
     std::unique_ptr<PainterGraphics> graphics_;
     bool finished_ = false;
 };
+
+}  // namespace platform

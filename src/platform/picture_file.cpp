@@ -6,6 +6,8 @@
 #include "platform/atomic_file.h"
 #include "platform/runtime_exception.h"
 
+namespace platform {
+
 namespace {
 
 QByteArray WriterFormat(PictureFormat format) {
@@ -25,3 +27,5 @@ void SavePicture(const QImage& picture, const QString& path, PictureFormat forma
         if (!writer.write(picture)) throw RuntimeException(writer.errorString());
     });
 }
+
+}  // namespace platform

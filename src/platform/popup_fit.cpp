@@ -3,6 +3,8 @@
 #include <QComboBox>
 #include <algorithm>
 
+namespace platform {
+
 namespace {
 
 // Below this the text would be too small to read; the row is cut instead.
@@ -37,3 +39,5 @@ void ShrinkFontToFitRows(const QList<QComboBox*>& popups) {
         for (QComboBox* popup : popups) popup->setFont(font);
     }
 }
+
+}  // namespace platform

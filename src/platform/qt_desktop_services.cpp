@@ -11,6 +11,8 @@
 
 #include "platform/file_type.h"
 
+namespace platform {
+
 namespace {
 
 void CapResolution(QPrinter& printer, const PrinterSetup& setup) {
@@ -74,3 +76,5 @@ void QtDesktopServices::OpenPdfInViewer(const QString& path) {
 void QtDesktopServices::GotoURL(const QUrl& url) {
     QDesktopServices::openUrl(url);
 }
+
+}  // namespace platform

@@ -2,6 +2,8 @@
 
 #include "platform/desktop_services.h"
 
+namespace platform {
+
 // The desktop services of the running system, through Qt's dialogs and openers.
 class QtDesktopServices : public DesktopServices {
   public:
@@ -13,3 +15,5 @@ class QtDesktopServices : public DesktopServices {
     void OpenPdfInViewer(const QString& path) override;
     void GotoURL(const QUrl& url) override;
 };
+
+}  // namespace platform

@@ -3,6 +3,8 @@
 #include <QString>
 #include <stdexcept>
 
+namespace platform {
+
 // The failure that platform operations raise (a file that can't be written,
 // a document that can't be built). Callers show its Message() to the user.
 class RuntimeException : public std::runtime_error {
@@ -15,3 +17,5 @@ class RuntimeException : public std::runtime_error {
   private:
     QString message_;
 };
+
+}  // namespace platform

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace platform {
+
 namespace {
 
 // One sRGB channel, 0 to 1, as linear light.
@@ -35,3 +37,5 @@ QColor ReadableTextColor(const QColor& text, const QColor& background) {
     const QColor white(Qt::white);
     return ContrastRatio(black, background) >= ContrastRatio(white, background) ? black : white;
 }
+
+}  // namespace platform

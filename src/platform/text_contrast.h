@@ -2,6 +2,8 @@
 
 #include <QColor>
 
+namespace platform {
+
 // Ordinary text reads when it stands out this much from what lies behind it.
 inline constexpr double kReadableContrast = 4.5;
 
@@ -16,3 +18,5 @@ bool ReadsOn(const QColor& text, const QColor& background);
 // The text colour where it reads on the background; otherwise black or white,
 // whichever stands out more from it.
 QColor ReadableTextColor(const QColor& text, const QColor& background);
+
+}  // namespace platform

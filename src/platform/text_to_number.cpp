@@ -1,5 +1,7 @@
 #include "platform/text_to_number.h"
 
+namespace platform {
+
 namespace {
 
 bool IsDigit(QChar ch) {
@@ -43,3 +45,5 @@ double Val(const QString& text) {
     const double value = text.mid(start, end - start).toDouble(&ok);
     return ok ? value : 0.0;
 }
+
+}  // namespace platform

@@ -4,6 +4,8 @@
 #include <QPaintEngine>
 #include <QPainter>
 
+namespace platform {
+
 bool IsWholePixel(double value) {
     constexpr double kLargestPixel = 1 << 30;
     return value > -kLargestPixel && value < kLargestPixel &&
@@ -17,3 +19,5 @@ bool PaintsOnWholePixels(const QPainter& painter) {
            transform.type() <= QTransform::TxTranslate && IsWholePixel(transform.dx()) &&
            IsWholePixel(transform.dy());
 }
+
+}  // namespace platform

@@ -2,6 +2,8 @@
 
 class QPainter;
 
+namespace platform {
+
 // Whether a coordinate is a whole number in the range of an int, so that it
 // names one pixel row or column exactly.
 bool IsWholePixel(double value);
@@ -10,3 +12,5 @@ bool IsWholePixel(double value);
 // raster device at a pixel ratio of 1, its origin moved by whole pixels only.
 // Only then may a shape be filled as the pixels it is known to cover.
 bool PaintsOnWholePixels(const QPainter& painter);
+
+}  // namespace platform

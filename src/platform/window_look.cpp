@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+namespace platform {
+
 void SetPaletteColor(QWidget& widget, QPalette::ColorRole role, const QColor& color) {
     QPalette palette = widget.palette();
     palette.setColor(role, color);
@@ -12,3 +14,5 @@ void SetBackgroundColor(QWidget& widget, const QColor& color) {
     SetPaletteColor(widget, QPalette::Window, color);
     widget.setAutoFillBackground(true);
 }
+
+}  // namespace platform

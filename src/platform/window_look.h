@@ -5,6 +5,8 @@
 
 class QWidget;
 
+namespace platform {
+
 // The pale yellow of the main window and of both dialogs.
 inline const QColor kPaleYellowBackground(255, 255, 208);
 
@@ -13,3 +15,5 @@ void SetPaletteColor(QWidget& widget, QPalette::ColorRole role, const QColor& co
 
 // Fills the widget's background with a colour of its own.
 void SetBackgroundColor(QWidget& widget, const QColor& color);
+
+}  // namespace platform

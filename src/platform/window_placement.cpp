@@ -7,6 +7,8 @@
 #include <QWindow>
 #include <algorithm>
 
+namespace platform {
+
 namespace {
 
 // The start of a span moved just far enough to lie in the area's span; a
@@ -62,3 +64,5 @@ void PlaceOnMainScreen(QWidget& window) {
     window.resize(placed.size());
     window.move(placed.topLeft() - QPoint(frame.left(), frame.top()));
 }
+
+}  // namespace platform

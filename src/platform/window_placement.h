@@ -6,6 +6,8 @@
 
 class QWidget;
 
+namespace platform {
+
 // Where a plain window first appears within a screen's available area, as
 // its geometry without the frame. The window's own size is centred, its
 // frame's corner at the centred corner; where that leaves part of the frame
@@ -19,3 +21,5 @@ QRect FirstWindowPlacement(const QRect& available, QSize size, QSize minimum,
 // Places a top-level window as above on the main screen, where the
 // program's plain windows first appear.
 void PlaceOnMainScreen(QWidget& window);
+
+}  // namespace platform

@@ -5,20 +5,25 @@
 #include "render/maze_renderer.h"
 #include "render/titled_page.h"
 
-void DrawMazePdfPage(Graphics& g, const MazeOutputHost& host, const QString& title) {
+namespace render {
+
+void DrawMazePdfPage(platform::Graphics& g, const MazeOutputHost& host, const QString& title) {
     DrawTitledMazePage(g, kPdfPageLayout, host, title, DrawMazeForPDF);
 }
 
-void ComposeMazePdf(PdfDocument& document, const MazeOutputHost& host, const QString& title) {
+void ComposeMazePdf(platform::PdfDocument& document, const MazeOutputHost& host,
+                    const QString& title) {
     document.SetTitle(title);
     document.SetAuthor(QStringLiteral("Vek Software"));
-    Graphics* g = document.Graphics();
+    platform::Graphics* g = document.Graphics();
     if (!g) return;
     DrawMazePdfPage(*g, host, document.Title());
 }
 
 void WriteMazePdf(const MazeOutputHost& host, const QString& title, const QString& path) {
-    PdfDocument document(kPdfPageWidth, kPdfPageHeight);
+    platform::PdfDocument document(kPdfPageWidth, kPdfPageHeight);
     ComposeMazePdf(document, host, title);
     document.Save(path);
 }
+
+}  // namespace render

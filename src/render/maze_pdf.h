@@ -4,20 +4,28 @@
 
 #include "render/page_layout.h"
 
+namespace platform {
 class Graphics;
-class MazeOutputHost;
 class PdfDocument;
+}  // namespace platform
+
+namespace render {
+
+class MazeOutputHost;
 
 inline constexpr double kPdfPageWidth = kPdfPageLayout.pageWidth;
 inline constexpr double kPdfPageHeight = kPdfPageLayout.pageHeight;
 
 // Draws the page onto a surface of 612 x 792 points: the title centred at
 // the top (an empty one shows nothing), the maze and the caption.
-void DrawMazePdfPage(Graphics& g, const MazeOutputHost& host, const QString& title);
+void DrawMazePdfPage(platform::Graphics& g, const MazeOutputHost& host, const QString& title);
 
 // Sets the document's Title and Author and draws the page on it.
-void ComposeMazePdf(PdfDocument& document, const MazeOutputHost& host, const QString& title);
+void ComposeMazePdf(platform::PdfDocument& document, const MazeOutputHost& host,
+                    const QString& title);
 
 // Builds the document with the title and writes it to the path, without any
 // dialog. Raises RuntimeException.
 void WriteMazePdf(const MazeOutputHost& host, const QString& title, const QString& path);
+
+}  // namespace render

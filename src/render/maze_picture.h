@@ -8,7 +8,12 @@
 #include "platform/picture_file.h"
 #include "render/page_layout.h"
 
+namespace platform {
 class Graphics;
+}  // namespace platform
+
+namespace render {
+
 class MazeOutputHost;
 
 inline constexpr std::int64_t kPictureWidth = kPictureLayout.pageWidth;
@@ -17,7 +22,7 @@ inline constexpr std::int64_t kPictureHeight = kPictureLayout.pageHeight;
 // Draws the whole picture onto a surface of kPictureWidth x kPictureHeight:
 // white ground, the title centred at the top, the maze and the caption.
 // Draws nothing while the maze is empty.
-void DrawMazePicture(Graphics& g, const MazeOutputHost& host, const QString& title);
+void DrawMazePicture(platform::Graphics& g, const MazeOutputHost& host, const QString& title);
 
 // The finished picture, or nothing while the maze is empty. Raises
 // RuntimeException when there is no memory for the picture.
@@ -26,4 +31,6 @@ std::optional<QImage> RenderMazePicture(const MazeOutputHost& host, const QStrin
 // Renders the picture with the title and writes it to the path. Returns false,
 // having written nothing, while the maze is empty. Raises RuntimeException.
 bool WriteMazePicture(const MazeOutputHost& host, const QString& title, const QString& path,
-                      PictureFormat format, int quality);
+                      platform::PictureFormat format, int quality);
+
+}  // namespace render

@@ -6,6 +6,8 @@
 #include "maze/maze_grid.h"
 #include "platform/graphics.h"
 
+namespace render {
+
 namespace {
 
 using Int = std::int64_t;
@@ -42,7 +44,7 @@ double Real(Int value) {
     return static_cast<double>(value);
 }
 
-void DrawWalls(Graphics& g, const MazeModel& m, const MazeLayout& at) {
+void DrawWalls(platform::Graphics& g, const maze::MazeModel& m, const MazeLayout& at) {
     g.SetDrawingColor(WallColor());
     const Int c = at.cellSize;
     for (Int y = 0; y < m.mazeHeight; ++y) {
@@ -52,15 +54,15 @@ void DrawWalls(Graphics& g, const MazeModel& m, const MazeLayout& at) {
             const double y0 = Real(at.top + y * c);
             const double x1 = Real(at.left + x * c + c);
             const double y1 = Real(at.top + y * c + c);
-            if ((cell & PassageNorth) == 0) g.DrawLine(x0, y0, x1, y0);
-            if ((cell & PassageEast) == 0) g.DrawLine(x1, y0, x1, y1);
-            if ((cell & PassageSouth) == 0) g.DrawLine(x0, y1, x1, y1);
-            if ((cell & PassageWest) == 0) g.DrawLine(x0, y0, x0, y1);
+            if ((cell & maze::PassageNorth) == 0) g.DrawLine(x0, y0, x1, y0);
+            if ((cell & maze::PassageEast) == 0) g.DrawLine(x1, y0, x1, y1);
+            if ((cell & maze::PassageSouth) == 0) g.DrawLine(x0, y1, x1, y1);
+            if ((cell & maze::PassageWest) == 0) g.DrawLine(x0, y0, x0, y1);
         }
     }
 }
 
-void DrawSolutionDots(Graphics& g, const MazeModel& m, const MazeLayout& at) {
+void DrawSolutionDots(platform::Graphics& g, const maze::MazeModel& m, const MazeLayout& at) {
     if (static_cast<Int>(m.solution.size()) != m.mazeWidth * m.mazeHeight) return;
     g.SetDrawingColor(DotColor());
     const Int c = at.cellSize;
@@ -75,14 +77,15 @@ void DrawSolutionDots(Graphics& g, const MazeModel& m, const MazeLayout& at) {
     }
 }
 
-void DrawMarker(Graphics& g, const MazeLayout& at, Int x, Int y, const QColor& color) {
+void DrawMarker(platform::Graphics& g, const MazeLayout& at, Int x, Int y, const QColor& color) {
     g.SetDrawingColor(color);
     const Int c = at.cellSize;
     g.FillOval(Real(at.left + x * c + 2), Real(at.top + y * c + 2), Real(c - 4), Real(c - 4));
 }
 
 // Everything after the ground, the same for every surface.
-void DrawCells(Graphics& g, const MazeModel& m, bool showSolution, const MazeLayout& at) {
+void DrawCells(platform::Graphics& g, const maze::MazeModel& m, bool showSolution,
+               const MazeLayout& at) {
     DrawWalls(g, m, at);
     // `solution` is looked at only when it is to be shown.
     if (showSolution && !m.solution.empty()) DrawSolutionDots(g, m, at);
@@ -90,8 +93,9 @@ void DrawCells(Graphics& g, const MazeModel& m, bool showSolution, const MazeLay
     DrawMarker(g, at, m.mazeWidth - 1, m.mazeHeight - 1, EndColor());
 }
 
-void DrawAtCellSize(Graphics& g, const MazeModel& m, bool showSolution, Int cellSize) {
-    if (!HoldsEveryCell(m)) return;
+void DrawAtCellSize(platform::Graphics& g, const maze::MazeModel& m, bool showSolution,
+                    Int cellSize) {
+    if (!maze::HoldsEveryCell(m)) return;
     g.SetDrawingColor(GroundColor());
     g.FillRectangle(0, 0, Real(cellSize * m.mazeWidth), Real(cellSize * m.mazeHeight));
     DrawCells(g, m, showSolution, {cellSize, 0, 0});
@@ -99,8 +103,8 @@ void DrawAtCellSize(Graphics& g, const MazeModel& m, bool showSolution, Int cell
 
 }  // namespace
 
-void DrawMaze(Graphics& g, const MazeModel& model, bool showSolution) {
-    if (!HoldsEveryCell(model)) return;
+void DrawMaze(platform::Graphics& g, const maze::MazeModel& model, bool showSolution) {
+    if (!maze::HoldsEveryCell(model)) return;
     const double width = g.Width();
     const double height = g.Height();
     // The far walls lie one unit beyond the last cells, so the cells fit into
@@ -116,11 +120,14 @@ void DrawMaze(Graphics& g, const MazeModel& model, bool showSolution) {
     DrawCells(g, model, showSolution, {cellSize, left, top});
 }
 
-void DrawMazeForPDF(Graphics& g, const MazeModel& model, bool showSolution, std::int64_t cellSize) {
+void DrawMazeForPDF(platform::Graphics& g, const maze::MazeModel& model, bool showSolution,
+                    std::int64_t cellSize) {
     DrawAtCellSize(g, model, showSolution, cellSize);
 }
 
-void DrawMazeForPrint(Graphics& g, const MazeModel& model, bool showSolution,
+void DrawMazeForPrint(platform::Graphics& g, const maze::MazeModel& model, bool showSolution,
                       std::int64_t cellSize) {
     DrawAtCellSize(g, model, showSolution, cellSize);
 }
+
+}  // namespace render

@@ -4,6 +4,8 @@
 
 #include "maze/maze_model.h"
 
+namespace render {
+
 class MazeOutputHost;
 
 // "Vek Maze - WxH (row text)", formed anew at every use from the maze's size
@@ -15,4 +17,6 @@ QString DefaultMazeTitle(const MazeOutputHost& host);
 QString PageCaption(const MazeOutputHost& host);
 
 // "Maze_WxH." + extension, offered by the save dialogs.
-QString SuggestedMazeFileName(const MazeModel& model, const QString& extension);
+QString SuggestedMazeFileName(const maze::MazeModel& model, const QString& extension);
+
+}  // namespace render

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace render {
+
 MazePlacement FitMazeInBox(const PageBox& box, std::int64_t mazeWidth, std::int64_t mazeHeight) {
     const std::int64_t cellSize = std::min(box.width / mazeWidth, box.height / mazeHeight);
     return {cellSize, box.left + (box.width - cellSize * mazeWidth) / 2,
@@ -32,3 +34,5 @@ TitledPageLayout LayoutPrintedPage(std::int64_t pageWidth, std::int64_t pageHeig
     layout.captionBaseline = pageHeight - 2 * margin;
     return layout;
 }
+
+}  // namespace render

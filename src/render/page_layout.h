@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace render {
+
 // Where a maze of W x H cells goes inside a box of a page: the largest whole
 // cell size that fits, and the maze's top-left corner, centred in the box.
 struct MazePlacement {
@@ -48,3 +50,5 @@ inline constexpr TitledPageLayout kPdfPageLayout{612, 792, 16, 36, {18, 48, 576,
 // The printed page scales with the surface the print dialog hands back, of
 // pageWidth x pageHeight units, each already truncated to a whole number.
 TitledPageLayout LayoutPrintedPage(std::int64_t pageWidth, std::int64_t pageHeight);
+
+}  // namespace render

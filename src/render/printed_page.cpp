@@ -3,7 +3,11 @@
 #include "render/maze_renderer.h"
 #include "render/titled_page.h"
 
-void DrawPrintedMazePage(Graphics& g, const TitledPageLayout& layout, const MazeOutputHost& host,
-                         const QString& title) {
+namespace render {
+
+void DrawPrintedMazePage(platform::Graphics& g, const TitledPageLayout& layout,
+                         const MazeOutputHost& host, const QString& title) {
     DrawTitledMazePage(g, layout, host, title, DrawMazeForPrint);
 }
+
+}  // namespace render

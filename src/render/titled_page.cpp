@@ -6,43 +6,49 @@
 #include "render/maze_titles.h"
 #include "render/page_layout.h"
 
+namespace render {
+
 namespace {
 
 const QString kTextFont = QStringLiteral("Arial");
 
-void SetTextFont(Graphics& g, std::int64_t size) {
+void SetTextFont(platform::Graphics& g, std::int64_t size) {
     g.SetFontName(kTextFont);
     g.SetFontSize(static_cast<double>(size));
     g.SetDrawingColor(Qt::black);
 }
 
-void DrawTitle(Graphics& g, const TitledPageLayout& layout, const QString& title) {
+void DrawTitle(platform::Graphics& g, const TitledPageLayout& layout, const QString& title) {
     SetTextFont(g, layout.titleFontSize);
     const double width = g.TextWidth(title);
     g.DrawText(title, CentredTextX(layout.pageWidth, width), layout.titleBaseline, 0, false);
 }
 
-void DrawMazeInBox(Graphics& g, const TitledPageLayout& layout, const MazeOutputHost& host,
-                   FixedSizeMazeDrawer drawMaze) {
-    const MazeModel& model = host.Model();
+void DrawMazeInBox(platform::Graphics& g, const TitledPageLayout& layout,
+                   const MazeOutputHost& host, FixedSizeMazeDrawer drawMaze) {
+    const maze::MazeModel& model = host.Model();
     // An empty maze draws nothing; its size must not be divided by.
-    if (!HoldsEveryCell(model)) return;
+    if (!maze::HoldsEveryCell(model)) return;
     const MazePlacement place = FitMazeInBox(layout.mazeBox, model.mazeWidth, model.mazeHeight);
     g.Translate(place.left, place.top);
     drawMaze(g, model, host.ShowSolution(), place.cellSize);
     g.Translate(-place.left, -place.top);
 }
 
-void DrawCaption(Graphics& g, const TitledPageLayout& layout, const MazeOutputHost& host) {
+void DrawCaption(platform::Graphics& g, const TitledPageLayout& layout,
+                 const MazeOutputHost& host) {
     SetTextFont(g, layout.captionFontSize);
     g.DrawText(PageCaption(host), layout.captionX, layout.captionBaseline, 0, false);
 }
 
 }  // namespace
 
-void DrawTitledMazePage(Graphics& g, const TitledPageLayout& layout, const MazeOutputHost& host,
-                        const QString& title, FixedSizeMazeDrawer drawMaze) {
+void DrawTitledMazePage(platform::Graphics& g, const TitledPageLayout& layout,
+                        const MazeOutputHost& host, const QString& title,
+                        FixedSizeMazeDrawer drawMaze) {
     DrawTitle(g, layout, title);
     DrawMazeInBox(g, layout, host, drawMaze);
     DrawCaption(g, layout, host);
 }
+
+}  // namespace render

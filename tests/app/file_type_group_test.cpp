@@ -7,7 +7,7 @@ namespace {
 
 struct ExpectedType {
     const char* label;
-    const FileType* (*member)();
+    const platform::FileType* (*member)();
     const char* name;
     const char* extensions;
     const char* macType;
@@ -23,7 +23,7 @@ class FileTypeMember : public testing::TestWithParam<ExpectedType> {};
 
 TEST_P(FileTypeMember, HoldsItsValuesAfterStartUp) {
     const ExpectedType& expected = GetParam();
-    const FileType* const type = expected.member();
+    const platform::FileType* const type = expected.member();
     ASSERT_NE(type, nullptr);
     EXPECT_EQ(type->Name(), expected.name);
     EXPECT_EQ(type->Extensions(), expected.extensions);
@@ -38,17 +38,17 @@ TEST_P(FileTypeMember, HoldsItsValuesAfterStartUp) {
 
 TEST_P(FileTypeMember, IsRegisteredAndReadsAsItsName) {
     const ExpectedType& expected = GetParam();
-    const FileType* const type = expected.member();
+    const platform::FileType* const type = expected.member();
     ASSERT_NE(type, nullptr);
     EXPECT_TRUE(type->IsRegistered());
     EXPECT_EQ(type->ToString(), expected.name);
     EXPECT_EQ(QString(*type), expected.name);
-    EXPECT_TRUE(RegisteredFileTypeNames().contains(expected.name));
+    EXPECT_TRUE(platform::RegisteredFileTypeNames().contains(expected.name));
 }
 
 TEST_P(FileTypeMember, IsTheSameObjectAtEveryCall) {
     const ExpectedType& expected = GetParam();
-    const FileType* const first = expected.member();
+    const platform::FileType* const first = expected.member();
     EXPECT_NE(first, nullptr);
     EXPECT_EQ(expected.member(), first);
     EXPECT_EQ(expected.member(), first);
@@ -71,7 +71,7 @@ TEST(FileTypeGroup1, MembersAreThreeDistinctObjects) {
 }
 
 TEST(FileTypeGroup1, StartUpRegistersJpegPngAndPdfFirstAndInOrder) {
-    EXPECT_EQ(RegisteredFileTypeNames().mid(0, 3),
+    EXPECT_EQ(platform::RegisteredFileTypeNames().mid(0, 3),
               QStringList({"image/jpeg", "image/png", "application/pdf"}));
 }
 

@@ -116,14 +116,14 @@ TEST_P(MenuEntry, IsFoundByNameWithItsCaptionShortcutAndSettings) {
     const QAction* const item = MainMenuBar::Instance()->Lookup(expected.name);
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->objectName(), expected.name);
-    EXPECT_EQ(Caption(*item), expected.caption);
+    EXPECT_EQ(platform::Caption(*item), expected.caption);
     EXPECT_EQ(item->isSeparator(), IsSeparator(expected));
     if (IsSeparator(expected)) {
         EXPECT_TRUE(item->text().isEmpty()) << "a separator shows its line and no text";
     }
-    EXPECT_EQ(ShortcutText(*item), IsSeparator(expected) ? "" : expected.shortcutText);
+    EXPECT_EQ(platform::ShortcutText(*item), IsSeparator(expected) ? "" : expected.shortcutText);
     EXPECT_EQ(item->shortcut(), QKeySequence(expected.keySequence));
-    EXPECT_TRUE(AutoEnabled(*item));
+    EXPECT_TRUE(platform::AutoEnabled(*item));
     const bool visible = QString(expected.name) != "EditMenu";
     EXPECT_EQ(item->isVisible(), visible);
     // Qt keeps a hidden action disabled; every shown one stays enabled.

@@ -43,7 +43,7 @@ class HostOfAFailingPage : public FakeOutputHost {
     using FakeOutputHost::FakeOutputHost;
     void FailFromNowOn() { failing_ = true; }
     QString AlgorithmRowText() const override {
-        if (failing_) throw RuntimeException("The drawing surface could not be opened.");
+        if (failing_) throw platform::RuntimeException("The drawing surface could not be opened.");
         return FakeOutputHost::AlgorithmRowText();
     }
 
@@ -118,7 +118,7 @@ TEST_F(PdfExportTest, ThePageShowsTheMazeWithRedDotsOnlyWhenTheSolutionIsShown) 
     for (const bool showSolution : {false, true}) {
         SCOPED_TRACE(showSolution ? "solution shown" : "solution hidden");
         host_.SetShowSolution(showSolution);
-        WriteMazePdf(host_, "Dots", PathOf("dots.pdf"));
+        render::WriteMazePdf(host_, "Dots", PathOf("dots.pdf"));
         const QImage page = RenderPdfPage(PathOf("dots.pdf"), 72);
         ASSERT_EQ(page.size(), QSize(612, 792));
         EXPECT_TRUE(Near(page.pixelColor(CellCentre(0, 0)), QColor(0, 255, 0)));

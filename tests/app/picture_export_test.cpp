@@ -30,7 +30,7 @@ struct PictureRoad {
     const char* filter;
     const char* suggestedName;
     const char* formatName;
-    PictureFormat format;
+    platform::PictureFormat format;
     // The encoder's name for the format.
     const char* encoder;
     int quality;
@@ -38,10 +38,23 @@ struct PictureRoad {
     int tolerance;
 };
 
-const PictureRoad kPng{
-    "Png", SaveMazeAsPNG, "image/png", "Maze_40x40.png", "PNG", PictureFormat::PNG, "png", -1, 0};
-const PictureRoad kJpeg{"Jpeg", SaveMazeAsJPG,       "image/jpeg", "Maze_40x40.jpg",
-                        "JPG",  PictureFormat::JPEG, "jpeg",       80,
+const PictureRoad kPng{"Png",
+                       SaveMazeAsPNG,
+                       "image/png",
+                       "Maze_40x40.png",
+                       "PNG",
+                       platform::PictureFormat::PNG,
+                       "png",
+                       -1,
+                       0};
+const PictureRoad kJpeg{"Jpeg",
+                        SaveMazeAsJPG,
+                        "image/jpeg",
+                        "Maze_40x40.jpg",
+                        "JPG",
+                        platform::PictureFormat::JPEG,
+                        "jpeg",
+                        80,
                         40};
 
 const QString kDefaultTitle = "Vek Maze - 40x40 (Recursive Backtracking)";
@@ -114,8 +127,8 @@ TEST_P(PictureExportTest, ShowsTheMazeWithRedDotsOnlyWhenTheSolutionIsShown) {
     for (const bool showSolution : {false, true}) {
         SCOPED_TRACE(showSolution ? "solution shown" : "solution hidden");
         host_.SetShowSolution(showSolution);
-        ASSERT_TRUE(
-            WriteMazePicture(host_, "A maze", ChosenPath(), GetParam().format, GetParam().quality));
+        ASSERT_TRUE(render::WriteMazePicture(host_, "A maze", ChosenPath(), GetParam().format,
+                                             GetParam().quality));
         const QImage picture(ChosenPath());
         ASSERT_EQ(picture.size(), QSize(1600, 1820));
         ExpectColourAt(picture, CellCentre(0, 0), QColor(0, 255, 0));
@@ -175,7 +188,7 @@ TEST_P(PictureExportTest, AWriteThatRunsOutOfRoomKeepsTheExistingFileAndSaysWhy)
     // Refused from the first byte, part way through the picture, and inside
     // the last piece the encoder writes, as a full disk refuses; the
     // system's reason must reach the user.
-    const std::optional<QImage> picture = RenderMazePicture(host_, kDefaultTitle);
+    const std::optional<QImage> picture = render::RenderMazePicture(host_, kDefaultTitle);
     ASSERT_TRUE(picture);
     const auto encodedSize = static_cast<std::uint64_t>(
         EncodedImage(*picture, GetParam().encoder, GetParam().quality).size());

@@ -65,7 +65,7 @@ const Scheme kSchemes[] = {
 struct Text {
     std::string name;
     QRect area;
-    double minimum = kReadableContrast;
+    double minimum = platform::kReadableContrast;
 };
 
 struct Rendered {
@@ -88,7 +88,7 @@ Text FieldText(const QWidget& window, const QWidget& field) {
             AreaIn(window, field, field.rect().adjusted(3, 3, -3, -3))};
 }
 
-Text CheckBoxCaption(const QWidget& window, const DesktopCustomCheckBox& box) {
+Text CheckBoxCaption(const QWidget& window, const platform::DesktopCustomCheckBox& box) {
     const int left = box.IndicatorRect().right() + 1;
     return {"chkSolution caption",
             AreaIn(window, box, QRect(left, 0, box.width() - left, box.height()))};
@@ -301,11 +301,11 @@ class LightSchemeLookTest : public testing::TestWithParam<Scheme> {
 TEST_P(LightSchemeLookTest, TheCheckBoxCaptionKeepsTheSchemesTextColour) {
     MainWindowHarness harness;
     harness.Open();
-    DesktopCustomCheckBox& box = *harness.Window().chkSolution();
-    CustomCheckBoxStyle ownColour = CustomCheckBoxStyle::MainWindow();
+    platform::DesktopCustomCheckBox& box = *harness.Window().chkSolution();
+    platform::CustomCheckBoxStyle ownColour = platform::CustomCheckBoxStyle::MainWindow();
     ownColour.HasTextColor = true;
     ownColour.TextColor = QApplication::palette().color(QPalette::WindowText);
-    DesktopCustomCheckBox reference(box.text(), ownColour, box.parentWidget());
+    platform::DesktopCustomCheckBox reference(box.text(), ownColour, box.parentWidget());
     reference.setGeometry(box.geometry());
 
     EXPECT_EQ(box.grab().toImage(), reference.grab().toImage());
@@ -338,7 +338,7 @@ TEST_F(DarkSchemeLookTest, TheCheckBoxCaptionTurnsBlackOnThePaleYellow) {
 
     const SeenText caption =
         SeeText(window.grab().toImage(), CheckBoxCaption(window, *window.chkSolution()).area);
-    EXPECT_EQ(caption.background, kPaleYellowBackground);
+    EXPECT_EQ(caption.background, platform::kPaleYellowBackground);
     EXPECT_EQ(caption.ink, QColor(Qt::black));
 }
 

@@ -36,12 +36,12 @@ TEST(StartUp, SetsTheVersionData) {
 }
 
 TEST(StartUp, RegistersTheFileTypesFirst) {
-    for (const FileType* type :
+    for (const platform::FileType* type :
          {FileTypeGroup1::Jpeg(), FileTypeGroup1::Png(), FileTypeGroup1::Pdf()}) {
         ASSERT_NE(type, nullptr);
         EXPECT_TRUE(type->IsRegistered()) << type->Name().toStdString();
     }
-    const QStringList registered = RegisteredFileTypeNames();
+    const QStringList registered = platform::RegisteredFileTypeNames();
     ASSERT_GE(registered.size(), 3);
     EXPECT_EQ(registered.mid(0, 3),
               QStringList({FileTypeGroup1::Jpeg()->Name(), FileTypeGroup1::Png()->Name(),
@@ -65,7 +65,7 @@ QImage PaintedAfresh(const winMain& window) {
     QImage picture(window.cnvMaze()->size(), QImage::Format_ARGB32);
     picture.fill(Qt::transparent);
     {
-        PainterGraphics g(picture);
+        platform::PainterGraphics g(picture);
         window.DrawMaze(g);
     }
     return picture;

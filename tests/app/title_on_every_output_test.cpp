@@ -49,10 +49,12 @@ std::vector<std::string> Describe(const std::vector<CharacterInk>& inks) {
     return described;
 }
 
-LaidOutText LayOutTitle(Graphics& g, const TitledPageLayout& layout, const QString& title) {
+LaidOutText LayOutTitle(platform::Graphics& g, const render::TitledPageLayout& layout,
+                        const QString& title) {
     g.SetFontName("Arial");
     g.SetFontSize(static_cast<double>(layout.titleFontSize));
-    const double x = static_cast<double>(CentredTextX(layout.pageWidth, g.TextWidth(title)));
+    const double x =
+        static_cast<double>(render::CentredTextX(layout.pageWidth, g.TextWidth(title)));
     return LayOutText(g, title, x, static_cast<double>(layout.titleBaseline));
 }
 
@@ -61,10 +63,10 @@ class TitleOnEveryOutput : public testing::TestWithParam<TitleCase> {
     const QString& Title() const { return GetParam().title; }
 
     std::vector<CharacterInk> OnPicture() {
-        QImage picture = RenderMazePicture(host_, Title()).value();
+        QImage picture = render::RenderMazePicture(host_, Title()).value();
         const LaidOutText title = [&] {
-            PainterGraphics g(picture);
-            return LayOutTitle(g, kPictureLayout, Title());
+            platform::PainterGraphics g(picture);
+            return LayOutTitle(g, render::kPictureLayout, Title());
         }();
         return InkOfCharacters(picture, title, 1);
     }
@@ -72,9 +74,9 @@ class TitleOnEveryOutput : public testing::TestWithParam<TitleCase> {
     // The page is looked at at 144 dots per inch, two pixels a point.
     std::vector<CharacterInk> OnPdfPage() {
         const QString path = dir_.filePath("page.pdf");
-        WriteMazePdf(host_, Title(), path);
-        PdfDocument measure(kPdfPageWidth, kPdfPageHeight);
-        const LaidOutText title = LayOutTitle(*measure.Graphics(), kPdfPageLayout, Title());
+        render::WriteMazePdf(host_, Title(), path);
+        platform::PdfDocument measure(render::kPdfPageWidth, render::kPdfPageHeight);
+        const LaidOutText title = LayOutTitle(*measure.Graphics(), render::kPdfPageLayout, Title());
         return InkOfCharacters(RenderPdfPage(path, 144), title, 2);
     }
 
@@ -85,11 +87,11 @@ class TitleOnEveryOutput : public testing::TestWithParam<TitleCase> {
         services_->AnswerPrinterDialogWithPdf(path);
         AnswerNextTitleDialog(TitleDialogAnswer::OkTyping(Title()));
         output::PrintMaze(host_);
-        const PrinterSetup setup = services_->Calls().front().printerSetup;
+        const platform::PrinterSetup setup = services_->Calls().front().printerSetup;
         services_->AnswerPrinterDialogWithPdf(dir_.filePath("measure.pdf"));
         const std::unique_ptr<QPrinter> printer = services_->OpenPrinterDialog(setup, nullptr);
-        PainterGraphics g(*printer);
-        const TitledPageLayout layout = LayoutPrintedPage(g.Width(), g.Height());
+        platform::PainterGraphics g(*printer);
+        const render::TitledPageLayout layout = render::LayoutPrintedPage(g.Width(), g.Height());
         const LaidOutText title = LayOutTitle(g, layout, Title());
         return InkOfCharacters(RenderPdfPage(path, 150), title, 0.5);
     }
@@ -134,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
 // ---- titles in words ---------------------------------------------------------------
 
 // Text drawn as every page drew it before glyphs could become pictures.
-class TextAsQPainterDrawsIt : public PainterGraphics {
+class TextAsQPainterDrawsIt : public platform::PainterGraphics {
   public:
     explicit TextAsQPainterDrawsIt(QPainter& painter)
         : PainterGraphics(painter), painter_(painter) {}
@@ -160,15 +162,15 @@ class TitleInWords : public testing::Test {
             page == Page::Printed ? PrinterDevice(path) : PdfDevice(path);
         {
             QPainter painter(device.get());
-            std::unique_ptr<PainterGraphics> g =
+            std::unique_ptr<platform::PainterGraphics> g =
                 asBefore ? std::make_unique<TextAsQPainterDrawsIt>(painter)
-                         : std::make_unique<PainterGraphics>(painter);
+                         : std::make_unique<platform::PainterGraphics>(painter);
             if (page == Page::Printed) {
-                const TitledPageLayout layout =
-                    LayoutPrintedPage(device->width(), device->height());
-                DrawPrintedMazePage(*g, layout, host_, title);
+                const render::TitledPageLayout layout =
+                    render::LayoutPrintedPage(device->width(), device->height());
+                render::DrawPrintedMazePage(*g, layout, host_, title);
             } else {
-                DrawMazePdfPage(*g, host_, title);
+                render::DrawMazePdfPage(*g, host_, title);
             }
         }
         device.reset();
@@ -183,7 +185,7 @@ class TitleInWords : public testing::Test {
   private:
     std::unique_ptr<QPaintDevice> PrinterDevice(const QString& path) {
         services_->AnswerPrinterDialogWithPdf(path);
-        PrinterSetup setup;
+        platform::PrinterSetup setup;
         setup.MaxHorizontalResolution = 300;
         setup.MaxVerticalResolution = 300;
         return services_->OpenPrinterDialog(setup, nullptr);
@@ -192,7 +194,8 @@ class TitleInWords : public testing::Test {
     static std::unique_ptr<QPaintDevice> PdfDevice(const QString& path) {
         auto pdf = std::make_unique<QPdfWriter>(path);
         pdf->setResolution(72);
-        pdf->setPageSize(QPageSize(QSizeF(kPdfPageWidth, kPdfPageHeight), QPageSize::Point));
+        pdf->setPageSize(
+            QPageSize(QSizeF(render::kPdfPageWidth, render::kPdfPageHeight), QPageSize::Point));
         pdf->setPageMargins(QMarginsF(0, 0, 0, 0));
         return pdf;
     }
@@ -215,7 +218,7 @@ TEST_F(TitleInWords, LeavesThePagesDrawingCommandsAsTheyWere) {
 
 TEST_F(TitleInWords, AroundEmojiStayTextOnThePdfPage) {
     const QString path = PathOf("page.pdf");
-    WriteMazePdf(host_, "Maze " + kPuzzlePiece + kMouse + kCheese + " fun", path);
+    render::WriteMazePdf(host_, "Maze " + kPuzzlePiece + kMouse + kCheese + " fun", path);
     const QString text = PdfTextLines(path).join(' ');
     EXPECT_TRUE(text.contains("Maze")) << text.toStdString();
     EXPECT_TRUE(text.contains("fun")) << text.toStdString();

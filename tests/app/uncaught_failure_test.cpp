@@ -34,7 +34,7 @@ class FailingReceiver : public QObject {
 };
 
 void FailWithPlatformFailure() {
-    throw RuntimeException("The printer is not ready.");
+    throw platform::RuntimeException("The printer is not ready.");
 }
 
 // Ends the event loop with another code should the failure not end it.

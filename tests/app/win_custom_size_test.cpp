@@ -22,13 +22,15 @@ namespace {
 const QString kRangeMessage = "Please enter values between 5 and 200 for both width and height.";
 
 // Records the message boxes shown; everything else is cancelled.
-class RecordingServices : public DesktopServices {
+class RecordingServices : public platform::DesktopServices {
   public:
     explicit RecordingServices(QStringList& messages) : messages_(messages) {}
 
-    QString ShowSaveFileDialog(const FileType&, const QString&, QWidget*) override { return {}; }
+    QString ShowSaveFileDialog(const platform::FileType&, const QString&, QWidget*) override {
+        return {};
+    }
     void ShowMessageBox(const QString& text) override { messages_.append(text); }
-    std::unique_ptr<QPrinter> OpenPrinterDialog(const PrinterSetup&, QWidget*) override {
+    std::unique_ptr<QPrinter> OpenPrinterDialog(const platform::PrinterSetup&, QWidget*) override {
         return nullptr;
     }
     void OpenPdfInViewer(const QString&) override {}
@@ -41,9 +43,10 @@ class RecordingServices : public DesktopServices {
 class WinCustomSizeTest : public testing::Test {
   protected:
     void SetUp() override {
-        previous_ = DesktopServices::Install(std::make_unique<RecordingServices>(messages));
+        previous_ =
+            platform::DesktopServices::Install(std::make_unique<RecordingServices>(messages));
     }
-    void TearDown() override { DesktopServices::Install(std::move(previous_)); }
+    void TearDown() override { platform::DesktopServices::Install(std::move(previous_)); }
 
     // Runs the dialog modally; `whileOpen` runs inside the modal loop and must
     // close the dialog. A dialog left open is closed after a while and fails.
@@ -78,7 +81,7 @@ class WinCustomSizeTest : public testing::Test {
     QStringList messages;
 
   private:
-    std::unique_ptr<DesktopServices> previous_;
+    std::unique_ptr<platform::DesktopServices> previous_;
 };
 
 TEST_F(WinCustomSizeTest, StartsCancelledWithFortyByForty) {

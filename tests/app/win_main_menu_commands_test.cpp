@@ -61,12 +61,12 @@ class MenuCommandsTest : public testing::Test {
         QAction* const item = Window().MenuItem(name);
         ASSERT_NE(item, nullptr) << name;
         SeededRandomSource source(seed);
-        const ScopedRandomSource scope(source);
+        const maze::ScopedRandomSource scope(source);
         item->trigger();
     }
 
     WindowState State() {
-        const MazeModel& model = Window().Model();
+        const maze::MazeModel& model = Window().Model();
         return {model.mazeWidth,
                 model.mazeHeight,
                 model.maze,
@@ -111,7 +111,7 @@ TEST_P(SizeCommandTest, SetsTheSizeMovesThePopUpAndGenerates) {
 
     Choose(c.name, 5);
 
-    const MazeModel& model = Window().Model();
+    const maze::MazeModel& model = Window().Model();
     EXPECT_EQ(model.mazeWidth, c.side);
     EXPECT_EQ(model.mazeHeight, c.side);
     EXPECT_EQ(Window().popSize()->currentIndex(), c.row);
@@ -159,7 +159,7 @@ TEST_P(AlgorithmCommandTest, MovesThePopUpAndGeneratesAtTheStoredSize) {
 
     Choose(c.name, 6);
 
-    const MazeModel& model = Window().Model();
+    const maze::MazeModel& model = Window().Model();
     EXPECT_EQ(Window().popAlgorithm()->currentIndex(), c.row);
     EXPECT_EQ(model.mazeWidth, 20);
     EXPECT_EQ(model.mazeHeight, 20);
@@ -229,7 +229,7 @@ TEST_F(MenuCommandsTest, CustomSizeWithOkOffersTheCurrentSizeAndMovesThePopUpToC
     ASSERT_TRUE(seen->shown);
     EXPECT_EQ(seen->offeredWidth, "20");
     EXPECT_EQ(seen->offeredHeight, "20");
-    const MazeModel& model = Window().Model();
+    const maze::MazeModel& model = Window().Model();
     EXPECT_EQ(model.mazeWidth, 120);
     EXPECT_EQ(model.mazeHeight, 45);
     EXPECT_EQ(Window().popSize()->currentIndex(), 4);
@@ -256,7 +256,7 @@ class CustomSizeByKeyboardTest : public MenuCommandsTest {
 
     void ChooseCustomSizeByKeys(std::uint32_t seed) {
         SeededRandomSource source(seed);
-        const ScopedRandomSource scope(source);
+        const maze::ScopedRandomSource scope(source);
         TypeOnKeyboard({{Qt::Key_M, Qt::AltModifier}, {Qt::Key_C}});
     }
 };
@@ -274,7 +274,7 @@ TEST_F(CustomSizeByKeyboardTest, TypedSizeAndOKMakeThatMaze) {
     ChooseCustomSizeByKeys(14);
 
     ASSERT_TRUE(seen->shown);
-    const MazeModel& model = Window().Model();
+    const maze::MazeModel& model = Window().Model();
     EXPECT_EQ(model.mazeWidth, 7);
     EXPECT_EQ(model.mazeHeight, 33);
     EXPECT_EQ(model.maze, GeneratedMaze(7, 33, MazeAlgorithm::Recursive, 14).maze);

@@ -24,7 +24,7 @@ namespace {
 const QString kReady = "Ready to generate maze...";
 
 // Records what the window showed when the generator made its first draw.
-class WatchingSource : public RandomSource {
+class WatchingSource : public maze::RandomSource {
   public:
     WatchingSource(winMain& window, std::uint32_t seed) : window_(window), draws_(seed) {}
 
@@ -56,7 +56,7 @@ class MainWindowTest : public testing::Test {
     // Presses Generate with the shared generator drawing from `seed`.
     void PressGenerate(std::uint32_t seed) {
         SeededRandomSource source(seed);
-        const ScopedRandomSource scope(source);
+        const maze::ScopedRandomSource scope(source);
         Window().btnGenerate()->click();
     }
 
@@ -82,7 +82,7 @@ QString Generated(std::int64_t width, std::int64_t height, const QString& algori
 // --- Opening -------------------------------------------------------------------
 
 TEST_F(MainWindowTest, BeforeOpeningHoldsAnEmptyFortyByFortyMazeWithTheOutputsOff) {
-    const MazeModel& model = Window().Model();
+    const maze::MazeModel& model = Window().Model();
     EXPECT_EQ(model.mazeWidth, 40);
     EXPECT_EQ(model.mazeHeight, 40);
     EXPECT_TRUE(model.maze.empty());
@@ -102,11 +102,11 @@ TEST_F(MainWindowTest, BeforeOpeningHoldsAnEmptyFortyByFortyMazeWithTheOutputsOf
 TEST_F(MainWindowTest, OpeningDrawsAFortyByFortyMazeByRecursiveBacktracking) {
     SeededRandomSource source(4);
     {
-        const ScopedRandomSource scope(source);
+        const maze::ScopedRandomSource scope(source);
         harness.Open();
     }
-    const MazeModel& model = Window().Model();
-    const MazeModel expected = GeneratedMaze(40, 40, MazeAlgorithm::Recursive, 4);
+    const maze::MazeModel& model = Window().Model();
+    const maze::MazeModel expected = GeneratedMaze(40, 40, MazeAlgorithm::Recursive, 4);
     EXPECT_EQ(model.maze, expected.maze);
     EXPECT_EQ(model.solution, expected.solution);
     EXPECT_EQ(harness.CanvasPaints(), 1);
@@ -151,7 +151,7 @@ TEST_F(MainWindowTest, OnlyTheFirstShowingGenerates) {
 TEST_F(MainWindowTest, GenerationReportsItselfFirstAndEnablesTheOutputsAfterTheGenerator) {
     WatchingSource source(Window(), 8);
     {
-        const ScopedRandomSource scope(source);
+        const maze::ScopedRandomSource scope(source);
         harness.Open();
     }
     ASSERT_TRUE(source.statusAtFirstDraw.has_value());
@@ -187,7 +187,7 @@ TEST_P(GenerateWithSizeRow, PicksTheRowsSizeAndDrawsANewMaze) {
     EXPECT_EQ(harness.CanvasPaints(), paints);
 
     PressGenerate(12);
-    const MazeModel& model = Window().Model();
+    const maze::MazeModel& model = Window().Model();
     EXPECT_EQ(model.mazeWidth, c.side);
     EXPECT_EQ(model.mazeHeight, c.side);
     // The same size still makes a fresh maze.
@@ -224,10 +224,10 @@ TEST_P(GenerateWithAlgorithmRow, RunsTheRowsGeneratorAndNamesIt) {
     Window().popSize()->setCurrentIndex(0);
     PressGenerate(21);
 
-    const MazeModel& model = Window().Model();
+    const maze::MazeModel& model = Window().Model();
     for (const MazeAlgorithm other : {MazeAlgorithm::Recursive, MazeAlgorithm::Prims,
                                       MazeAlgorithm::Kruskal, MazeAlgorithm::AldousBroder}) {
-        const MazeModel made = GeneratedMaze(20, 20, other, 21);
+        const maze::MazeModel made = GeneratedMaze(20, 20, other, 21);
         EXPECT_EQ(model.maze == made.maze, other == c.algorithm)
             << "generator " << static_cast<int>(other);
         if (other == c.algorithm) {
@@ -257,7 +257,7 @@ TEST_F(MainWindowTest, CustomRowWithOkGeneratesTheTypedSizeAndAsksAgainNextTime)
     ASSERT_TRUE(seen->shown);
     EXPECT_EQ(seen->offeredWidth, "40");
     EXPECT_EQ(seen->offeredHeight, "40");
-    const MazeModel& model = Window().Model();
+    const maze::MazeModel& model = Window().Model();
     EXPECT_EQ(model.mazeWidth, 200);
     EXPECT_EQ(model.mazeHeight, 5);
     EXPECT_EQ(model.maze, GeneratedMaze(200, 5, MazeAlgorithm::AldousBroder, 30).maze);
@@ -279,7 +279,7 @@ TEST_F(MainWindowTest, CustomRowWithOkGeneratesTheTypedSizeAndAsksAgainNextTime)
 TEST_F(MainWindowTest, CustomRowWithCancelChangesNothing) {
     harness.Open();
     Window().popSize()->setCurrentIndex(4);
-    const MazeModel before = Window().Model();
+    const maze::MazeModel before = Window().Model();
     const QString status = Window().lblStatus()->text();
     const QImage shown = harness.CanvasOnScreen();
     const int paints = harness.CanvasPaints();
@@ -288,7 +288,7 @@ TEST_F(MainWindowTest, CustomRowWithCancelChangesNothing) {
     PressGenerate(40);
 
     ASSERT_TRUE(seen->shown);
-    const MazeModel& after = Window().Model();
+    const maze::MazeModel& after = Window().Model();
     EXPECT_EQ(after.mazeWidth, before.mazeWidth);
     EXPECT_EQ(after.mazeHeight, before.mazeHeight);
     EXPECT_EQ(after.maze, before.maze);
@@ -303,7 +303,7 @@ TEST_F(MainWindowTest, CustomRowWithCancelChangesNothing) {
 
 TEST_F(MainWindowTest, TickingShowSolutionRepaintsAtOnceAndUntickingTakesTheDotsAway) {
     harness.Open();
-    const MazeModel& model = Window().Model();
+    const maze::MazeModel& model = Window().Model();
     const QImage hidden = harness.CanvasOnScreen();
     const int paints = harness.CanvasPaints();
 

@@ -36,7 +36,7 @@ TEST(WinTitle, HasTheWindowAndControlsOfTheTitleDialog) {
     EXPECT_EQ(dialog.btnOK()->geometry(), QRect(222, 91, 70, 32));
     EXPECT_EQ(dialog.btnCancel()->text(), "Cancel");
     EXPECT_EQ(dialog.btnCancel()->geometry(), QRect(302, 91, 70, 32));
-    EXPECT_EQ(dialog.btnOK()->Style().FontName, CustomButtonStyle::Dialog().FontName);
+    EXPECT_EQ(dialog.btnOK()->Style().FontName, platform::CustomButtonStyle::Dialog().FontName);
     EXPECT_TRUE(dialog.btnOK()->Style().TabStop);
     EXPECT_TRUE(dialog.Cancelled());
     EXPECT_TRUE(dialog.customTitle().isEmpty());

@@ -13,6 +13,8 @@
 #include "maze/recursive_backtracker.h"
 #include "maze/test_random.h"
 
+namespace maze {
+
 namespace {
 
 using Bounds = std::vector<std::pair<std::int64_t, std::int64_t>>;
@@ -60,3 +62,5 @@ TEST(DrawBounds, AldousBroderDrawsTheStartColumnFirstThenADirectionPerStep) {
 }
 
 }  // namespace
+
+}  // namespace maze

@@ -8,6 +8,8 @@
 #include "maze/frontier_list.h"
 #include "maze/xoshiro256.h"
 
+namespace maze {
+
 namespace {
 
 TEST(FrontierList, TakingFromTheMiddleKeepsTheOrderOfTheRest) {
@@ -82,3 +84,5 @@ INSTANTIATE_TEST_SUITE_P(CellCounts, FrontierListAgainstArray,
                          ::testing::Values(1, 3, 64, 65, 200, 5000));
 
 }  // namespace
+
+}  // namespace maze

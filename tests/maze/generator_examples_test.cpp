@@ -14,6 +14,8 @@
 #include "maze/recursive_backtracker.h"
 #include "maze/test_random.h"
 
+namespace maze {
+
 namespace {
 
 using Generator = void (*)(MazeModel&);
@@ -221,3 +223,5 @@ INSTANTIATE_TEST_SUITE_P(
     ExampleName);
 
 }  // namespace
+
+}  // namespace maze

@@ -18,6 +18,8 @@
 #include "maze/test_random.h"
 #include "maze/xoshiro256.h"
 
+namespace maze {
+
 namespace {
 
 using Generator = void (*)(MazeModel&);
@@ -216,3 +218,5 @@ INSTANTIATE_TEST_SUITE_P(Algorithms, EachGenerator, ::testing::ValuesIn(kAlgorit
                          AlgorithmName);
 
 }  // namespace
+
+}  // namespace maze

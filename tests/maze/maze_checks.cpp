@@ -4,6 +4,8 @@
 #include <array>
 #include <deque>
 
+namespace maze {
+
 namespace {
 
 struct Side {
@@ -170,3 +172,5 @@ std::vector<std::pair<std::int64_t, std::int64_t>> SolutionCells(const MazeModel
     }
     return cells;
 }
+
+}  // namespace maze

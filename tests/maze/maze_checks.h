@@ -7,6 +7,8 @@
 
 #include "maze/maze_model.h"
 
+namespace maze {
+
 // A model of the given size holding the given cells (row by row), or none.
 MazeModel ModelOfSize(std::int64_t width, std::int64_t height,
                       std::vector<std::int64_t> cells = {});
@@ -22,3 +24,5 @@ MazeModel ModelOfSize(std::int64_t width, std::int64_t height,
 
 // The cells of `solution` that are True, as (x, y) pairs in index order.
 std::vector<std::pair<std::int64_t, std::int64_t>> SolutionCells(const MazeModel& model);
+
+}  // namespace maze

@@ -8,6 +8,8 @@
 #include <limits>
 #include <stdexcept>
 
+namespace maze {
+
 namespace {
 
 struct GridCase {
@@ -65,3 +67,5 @@ INSTANTIATE_TEST_SUITE_P(Sizes, MazeGridTest,
                          });
 
 }  // namespace
+
+}  // namespace maze

@@ -2,6 +2,8 @@
 
 #include "maze/maze_model.h"
 
+namespace maze {
+
 namespace {
 
 // The window's model before its first generation.
@@ -14,3 +16,5 @@ TEST(MazeModel, StartsFortyByFortyWithNoCellsAndNoSolution) {
 }
 
 }  // namespace
+
+}  // namespace maze

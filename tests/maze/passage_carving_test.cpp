@@ -9,6 +9,8 @@
 #include "maze/maze_checks.h"
 #include "maze/passage_carving.h"
 
+namespace maze {
+
 namespace {
 
 constexpr std::int64_t kWidth = 5;
@@ -82,3 +84,5 @@ TEST(ResizeAndClearMaze, GivesEveryCellOfTheNewSizeNoOpenSide) {
 }
 
 }  // namespace
+
+}  // namespace maze

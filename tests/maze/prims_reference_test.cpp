@@ -13,6 +13,8 @@
 #include "maze/prims_generator.h"
 #include "maze/test_random.h"
 
+namespace maze {
+
 namespace {
 
 using Cell = std::pair<std::int64_t, std::int64_t>;
@@ -129,3 +131,5 @@ TEST(PrimsAgainstPlainSteps, ScriptedExtremesGiveTheSameMaze) {
 }
 
 }  // namespace
+
+}  // namespace maze

@@ -10,6 +10,8 @@
 #include "maze/test_random.h"
 #include "maze/xoshiro256.h"
 
+namespace maze {
+
 namespace {
 
 constexpr std::int64_t kLowest = std::numeric_limits<std::int64_t>::min();
@@ -189,3 +191,5 @@ TEST(ScriptedRandom, RecordsTheBoundsAndAnswersOfEveryDraw) {
 }
 
 }  // namespace
+
+}  // namespace maze

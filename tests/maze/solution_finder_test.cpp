@@ -11,6 +11,8 @@
 #include "maze/solution_finder.h"
 #include "maze/test_random.h"
 
+namespace maze {
+
 namespace {
 
 using Cells = std::vector<std::pair<std::int64_t, std::int64_t>>;
@@ -191,3 +193,5 @@ INSTANTIATE_TEST_SUITE_P(Models, SolverRejects,
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+}  // namespace maze

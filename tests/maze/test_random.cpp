@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace maze {
+
 std::int64_t TestRandom::InRange(std::int64_t min, std::int64_t max) {
     EXPECT_LE(min, max) << "draw " << drawCount_;
     std::int64_t value = Answer(min, max);
@@ -35,3 +37,5 @@ std::int64_t SequenceRandom::Answer(std::int64_t min, std::int64_t /*max*/) {
     }
     return values_[next_++];
 }
+
+}  // namespace maze

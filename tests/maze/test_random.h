@@ -7,6 +7,8 @@
 #include "maze/random_source.h"
 #include "maze/xoshiro256.h"
 
+namespace maze {
+
 // Stand-ins for the shared generator. Install one with ScopedRandomSource.
 // Every source counts its draws and fails the running test when an answer
 // falls outside the bounds it was asked for.
@@ -82,3 +84,5 @@ class SeededRandom : public TestRandom {
   private:
     Xoshiro256StarStar engine_;
 };
+
+}  // namespace maze

@@ -7,6 +7,8 @@
 
 #include "maze/union_find.h"
 
+namespace maze {
+
 namespace {
 
 using Parents = std::vector<std::int64_t>;
@@ -86,3 +88,5 @@ TEST(UnionFind, AnsweringConnectivityAfterManyUnions) {
 }
 
 }  // namespace
+
+}  // namespace maze

@@ -8,6 +8,8 @@
 #include "maze/wide_multiply.h"
 #include "maze/xoshiro256.h"
 
+namespace maze {
+
 namespace {
 
 constexpr std::uint64_t kMax = std::numeric_limits<std::uint64_t>::max();
@@ -151,3 +153,5 @@ TEST(BoundedDraw, PortableMultiplyDrawsLikeTheBuiltIn) {
 #endif
 
 }  // namespace
+
+}  // namespace maze

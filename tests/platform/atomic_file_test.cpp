@@ -11,6 +11,8 @@
 #include "platform/runtime_exception.h"
 #include "support/file_size_limit.h"
 
+namespace platform {
+
 namespace {
 
 // The message of the RuntimeException the call raises; empty if it raises none.
@@ -157,3 +159,5 @@ TEST_F(AtomicFileTest, WritingInPiecesKeepsEveryByteInOrder) {
 }
 
 }  // namespace
+
+}  // namespace platform

@@ -17,12 +17,14 @@
 #include "support/pdf_probe.h"
 #include "support/test_images.h"
 
+namespace platform {
+
 namespace {
 
 const QColor kDotRed(255, 0, 0);
 
 // The dots the renderer puts on a maze's solution path.
-std::vector<QRectF> SolutionDots(const MazeModel& m, int cell, QPoint corner) {
+std::vector<QRectF> SolutionDots(const maze::MazeModel& m, int cell, QPoint corner) {
     const int d = std::max(4, cell / 6);
     std::vector<QRectF> dots;
     for (std::int64_t y = 0; y < m.mazeHeight; ++y) {
@@ -83,8 +85,8 @@ QImage DrawOvals(const OvalCase& c, bool batched) {
 }
 
 std::vector<OvalCase> OvalCases() {
-    const MazeModel maze = GeneratedMaze(200, 200);
-    const MazeModel small = GeneratedMaze(37, 23, MazeAlgorithm::Prims);
+    const maze::MazeModel maze = GeneratedMaze(200, 200);
+    const maze::MazeModel small = GeneratedMaze(37, 23, MazeAlgorithm::Prims);
     std::vector<QRectF> fractional = OvalsOfManySizes({3.5, 2.25});
     fractional.emplace_back(10, 10, 6.5, 6.5);
     return {
@@ -313,3 +315,5 @@ TEST(BatchedOvals, KeepFlatAndTranslucentOvalsAsCurvesOnAPdfPage) {
 }
 
 }  // namespace
+
+}  // namespace platform

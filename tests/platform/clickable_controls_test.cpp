@@ -8,6 +8,8 @@
 #include "platform/image_viewer.h"
 #include "support/mouse_press.h"
 
+namespace platform {
+
 namespace {
 
 struct RecordedPress {
@@ -94,3 +96,5 @@ TEST(ImageViewer, WithoutAPictureShowsOnlyItsBackground) {
 }
 
 }  // namespace
+
+}  // namespace platform

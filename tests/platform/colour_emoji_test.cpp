@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+namespace platform {
+
 namespace {
 
 // For every position of the document's text, whether it asks for the colour
@@ -69,3 +71,5 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<EmojiCase>& info) { return info.param.name; });
 
 }  // namespace
+
+}  // namespace platform

@@ -9,6 +9,8 @@
 
 #include "platform/custom_button.h"
 
+namespace platform {
+
 namespace {
 
 const QColor kFace(58, 107, 242);
@@ -168,3 +170,5 @@ TEST(CustomButtonStyle, CaptionsFitTheirButtons) {
 }
 
 }  // namespace
+
+}  // namespace platform

@@ -7,6 +7,8 @@
 
 #include "platform/custom_check_box.h"
 
+namespace platform {
+
 namespace {
 
 const QColor kTicked(58, 107, 242);
@@ -169,3 +171,5 @@ TEST_F(CustomCheckBoxTest, UsesBoldConsolasAndIsATabStopOnly) {
 }
 
 }  // namespace
+
+}  // namespace platform

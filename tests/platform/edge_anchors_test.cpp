@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <memory>
 
+namespace platform {
+
 namespace {
 
 using Edges = EdgeAnchors::Edges;
@@ -148,3 +150,5 @@ TEST(EdgeAnchors, SkipsControlsThatAreGone) {
 }
 
 }  // namespace
+
+}  // namespace platform

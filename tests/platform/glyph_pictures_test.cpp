@@ -13,6 +13,8 @@
 #include "support/pdf_probe.h"
 #include "support/test_images.h"
 
+namespace platform {
+
 namespace {
 
 const QString kPuzzlePiece = QStringLiteral("\U0001F9E9");
@@ -225,3 +227,5 @@ INSTANTIATE_TEST_SUITE_P(Surfaces, ColourEmojiOnPdf, testing::Values(kPdfWriter,
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+}  // namespace platform

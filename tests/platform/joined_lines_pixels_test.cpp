@@ -11,6 +11,8 @@
 #include "support/qt_printers.h"
 #include "support/test_images.h"
 
+namespace platform {
+
 namespace {
 
 struct JoinCase {
@@ -29,17 +31,19 @@ void PrintTo(const JoinCase& c, std::ostream* os) {
 }
 
 // Every closed side of every cell, each inner wall from both of its cells.
-std::vector<QLineF> ClosedSides(const MazeModel& m, double cell, QPointF corner) {
+std::vector<QLineF> ClosedSides(const maze::MazeModel& m, double cell, QPointF corner) {
     std::vector<QLineF> lines;
     for (std::int64_t y = 0; y < m.mazeHeight; ++y) {
         for (std::int64_t x = 0; x < m.mazeWidth; ++x) {
             const std::int64_t bits = m.maze[x + y * m.mazeWidth];
             const double x0 = corner.x() + x * cell;
             const double y0 = corner.y() + y * cell;
-            if (!(bits & PassageNorth)) lines.emplace_back(x0, y0, x0 + cell, y0);
-            if (!(bits & PassageEast)) lines.emplace_back(x0 + cell, y0, x0 + cell, y0 + cell);
-            if (!(bits & PassageSouth)) lines.emplace_back(x0, y0 + cell, x0 + cell, y0 + cell);
-            if (!(bits & PassageWest)) lines.emplace_back(x0, y0, x0, y0 + cell);
+            if (!(bits & maze::PassageNorth)) lines.emplace_back(x0, y0, x0 + cell, y0);
+            if (!(bits & maze::PassageEast))
+                lines.emplace_back(x0 + cell, y0, x0 + cell, y0 + cell);
+            if (!(bits & maze::PassageSouth))
+                lines.emplace_back(x0, y0 + cell, x0 + cell, y0 + cell);
+            if (!(bits & maze::PassageWest)) lines.emplace_back(x0, y0, x0, y0 + cell);
         }
     }
     return lines;
@@ -47,7 +51,8 @@ std::vector<QLineF> ClosedSides(const MazeModel& m, double cell, QPointF corner)
 
 // Diagonals, steep and shallow slants, points and walls drawn backwards,
 // crossing and touching the walls, which must all be drawn as they are.
-void AddOddLines(std::vector<QLineF>& lines, const MazeModel& m, double cell, QPointF corner) {
+void AddOddLines(std::vector<QLineF>& lines, const maze::MazeModel& m, double cell,
+                 QPointF corner) {
     const double right = corner.x() + m.mazeWidth * cell;
     const double bottom = corner.y() + m.mazeHeight * cell;
     lines.emplace_back(corner, QPointF(right, bottom));
@@ -66,7 +71,7 @@ class JoinedLines : public testing::TestWithParam<JoinCase> {};
 
 TEST_P(JoinedLines, PaintExactlyThePixelsOfTheirPieces) {
     const JoinCase& c = GetParam();
-    const MazeModel maze = GeneratedMaze(c.columns, c.rows);
+    const maze::MazeModel maze = GeneratedMaze(c.columns, c.rows);
     const QPointF at = c.cornerByTranslate ? QPointF() : c.corner;
     std::vector<QLineF> lines = ClosedSides(maze, c.cell, at);
     if (c.withOddLines) AddOddLines(lines, maze, c.cell, at);
@@ -120,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Joined lines reach the picture as the painter's own pen and transform would
 // draw their pieces, whatever those are.
 TEST(JoinedLines, PaintThePixelsOfTheirPiecesWhateverThePainter) {
-    const MazeModel maze = GeneratedMaze(15, 11, MazeAlgorithm::Prims);
+    const maze::MazeModel maze = GeneratedMaze(15, 11, MazeAlgorithm::Prims);
     std::vector<QLineF> lines = ClosedSides(maze, 6, {3, 5});
     AddOddLines(lines, maze, 6, {3, 5});
     const struct {
@@ -166,7 +171,7 @@ TEST(JoinedLines, PaintThePixelsOfTheirPiecesWhateverThePainter) {
 // Pieces that overlap are blended twice when drawn on their own; joining them
 // would blend once, so such lines go to the device one by one.
 TEST(JoinedLines, StayApartWhereBlendingTwiceShows) {
-    const MazeModel maze = GeneratedMaze(12, 9, MazeAlgorithm::Kruskal);
+    const maze::MazeModel maze = GeneratedMaze(12, 9, MazeAlgorithm::Kruskal);
     const std::vector<QLineF> lines = ClosedSides(maze, 6, {4, 4});
     const QColor translucent(0, 0, 255, 100);
     for (const bool antialiased : {false, true}) {
@@ -194,3 +199,5 @@ TEST(JoinedLines, StayApartWhereBlendingTwiceShows) {
 }
 
 }  // namespace
+
+}  // namespace platform

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <memory>
 
+namespace platform {
+
 namespace {
 
 constexpr int kRight = 270;
@@ -66,3 +68,5 @@ TEST_F(LabelFitTest, ALimitRightOfTheLabelNeverNarrowsIt) {
 }
 
 }  // namespace
+
+}  // namespace platform

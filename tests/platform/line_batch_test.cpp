@@ -12,6 +12,8 @@
 #include <tuple>
 #include <vector>
 
+namespace platform {
+
 namespace {
 
 using Lines = std::vector<QLineF>;
@@ -247,3 +249,5 @@ TEST(LineBatch, TakingEmptiesTheBatchAndItStartsAfresh) {
 }
 
 }  // namespace
+
+}  // namespace platform

@@ -15,6 +15,8 @@
 #include "support/qt_printers.h"
 #include "support/test_images.h"
 
+namespace platform {
+
 namespace {
 
 constexpr double kDotsPerMeterAt300Dpi = 300 / 0.0254;
@@ -377,3 +379,5 @@ TEST(PainterGraphics, RefusesADeviceThatCannotBeDrawnOn) {
 }
 
 }  // namespace
+
+}  // namespace platform

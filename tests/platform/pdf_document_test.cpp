@@ -11,6 +11,8 @@
 #include "support/pdf_probe.h"
 #include "support/test_images.h"
 
+namespace platform {
+
 namespace {
 
 class PdfDocumentTest : public testing::Test {
@@ -105,3 +107,5 @@ TEST_F(PdfDocumentTest, AFailedSaveRaisesAndLeavesTheOldFileAsItWas) {
 }
 
 }  // namespace
+
+}  // namespace platform

@@ -16,10 +16,11 @@
 #include <QThread>
 #include <optional>
 
-#include "platform/file_type.h"
 #include "app/file_type_group.h"
+#include "platform/file_type.h"
 #include "support/modal_driver.h"
 
+namespace platform {
 namespace {
 
 // Records its arguments, each followed by a NUL byte, beside itself; the
@@ -242,5 +243,6 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<SaveDialogCase>& info) { return info.param.name; });
 
 }  // namespace
+}  // namespace platform
 
 #include "qt_desktop_services_test.moc"

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace platform {
+
 namespace {
 
 const QColor kPaleYellow(255, 255, 208);
@@ -65,3 +67,5 @@ TEST(ReadableTextColor, KeepsATextColourThatReadsAndElseTakesBlackOrWhite) {
 }
 
 }  // namespace
+
+}  // namespace platform

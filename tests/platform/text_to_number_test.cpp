@@ -2,6 +2,8 @@
 
 #include "platform/text_to_number.h"
 
+namespace platform {
+
 namespace {
 
 TEST(Val, ReadsTheLeadingNumberOfAText) {
@@ -22,3 +24,5 @@ TEST(Val, ReadsTheLeadingNumberOfAText) {
 }
 
 }  // namespace
+
+}  // namespace platform

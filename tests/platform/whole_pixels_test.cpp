@@ -10,6 +10,8 @@
 #include <cmath>
 #include <limits>
 
+namespace platform {
+
 namespace {
 
 struct CoordinateCase {
@@ -71,3 +73,5 @@ TEST(PaintsOnWholePixels, RefusesAHighResolutionPictureAndAPdfPage) {
 }
 
 }  // namespace
+
+}  // namespace platform

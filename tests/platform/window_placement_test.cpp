@@ -10,6 +10,8 @@
 #include <QWindow>
 #include <ostream>
 
+namespace platform {
+
 namespace {
 
 constexpr QSize kMainWindow(900, 719);  // 900 x 700 content below a 19-point menu bar
@@ -214,3 +216,5 @@ TEST(PlaceOnMainScreen, KeepsTheWholeFrameOfAnOversizedWindowOnTheScreen) {
 }
 
 }  // namespace
+
+}  // namespace platform

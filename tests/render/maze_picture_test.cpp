@@ -8,13 +8,15 @@
 #include "support/test_images.h"
 #include "support/test_mazes.h"
 
+namespace render {
+
 namespace {
 
 TEST(JpegExport, IsWrittenAtQuality80) {
     const QTemporaryDir dir;
     const FakeOutputHost host(CombMaze(40, 40));
     const QString path = dir.filePath("maze.jpg");
-    ASSERT_TRUE(WriteMazePicture(host, "Quality", path, PictureFormat::JPEG, 80));
+    ASSERT_TRUE(WriteMazePicture(host, "Quality", path, platform::PictureFormat::JPEG, 80));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray written = file.readAll();
@@ -30,7 +32,7 @@ TEST(PngExport, IsWrittenAtTheEncodersDefault) {
     const QTemporaryDir dir;
     const FakeOutputHost host(CombMaze(40, 40));
     const QString path = dir.filePath("maze.png");
-    ASSERT_TRUE(WriteMazePicture(host, "Default", path, PictureFormat::PNG, -1));
+    ASSERT_TRUE(WriteMazePicture(host, "Default", path, platform::PictureFormat::PNG, -1));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const std::optional<QImage> picture = RenderMazePicture(host, "Default");
@@ -45,3 +47,5 @@ TEST(RenderMazePicture, GivesNoPictureForAnEmptyMaze) {
 }
 
 }  // namespace
+
+}  // namespace render

@@ -13,6 +13,8 @@
 #include "support/qt_printers.h"
 #include "support/test_images.h"
 
+namespace render {
+
 namespace {
 
 struct ImageCase {
@@ -33,10 +35,10 @@ void PrintTo(const ImageCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-QImage Render(const ImageCase& c, const MazeModel& m, bool showSolution) {
+QImage Render(const ImageCase& c, const maze::MazeModel& m, bool showSolution) {
     QImage image = WhiteImage(c.image.width(), c.image.height());
     image.fill(QColor(128, 128, 128));
-    PainterGraphics g(image);
+    platform::PainterGraphics g(image);
     if (c.fixedCellSize == 0) {
         DrawMaze(g, m, showSolution);
     } else {
@@ -64,7 +66,7 @@ class MazeOnImage : public testing::TestWithParam<ImageCase> {
 // the side's coordinate; its middle pixel tells a wall from a passage.
 TEST_P(MazeOnImage, EveryWallIsBlackAndEveryPassageIsNot) {
     const ImageCase& c = GetParam();
-    const MazeModel m = GeneratedMaze(c.columns, c.rows, c.algorithm, 11);
+    const maze::MazeModel m = GeneratedMaze(c.columns, c.rows, c.algorithm, 11);
     const QImage image = Render(c, m, false);
     const int half = int(c.cellSize / 2);
     int walls = 0;
@@ -76,10 +78,10 @@ TEST_P(MazeOnImage, EveryWallIsBlackAndEveryPassageIsNot) {
             const struct {
                 std::int64_t passage;
                 QPoint middle;
-            } sides[] = {{PassageNorth, at + QPoint(half, 0)},
-                         {PassageEast, at + QPoint(side, half)},
-                         {PassageSouth, at + QPoint(half, side)},
-                         {PassageWest, at + QPoint(0, half)}};
+            } sides[] = {{maze::PassageNorth, at + QPoint(half, 0)},
+                         {maze::PassageEast, at + QPoint(side, half)},
+                         {maze::PassageSouth, at + QPoint(half, side)},
+                         {maze::PassageWest, at + QPoint(0, half)}};
             for (const auto& s : sides) {
                 const bool open = (bits & s.passage) != 0;
                 const QColor pixel = PixelColor(image, s.middle.x(), s.middle.y());
@@ -98,7 +100,7 @@ TEST_P(MazeOnImage, EveryWallIsBlackAndEveryPassageIsNot) {
 
 TEST_P(MazeOnImage, RedDotsLieExactlyOnThePathAndOnlyWhenAskedFor) {
     const ImageCase& c = GetParam();
-    const MazeModel m = GeneratedMaze(c.columns, c.rows, c.algorithm, 11);
+    const maze::MazeModel m = GeneratedMaze(c.columns, c.rows, c.algorithm, 11);
     const QImage withDots = Render(c, m, true);
     const QImage withoutDots = Render(c, m, false);
     const std::int64_t last = m.mazeWidth * m.mazeHeight - 1;
@@ -114,7 +116,7 @@ TEST_P(MazeOnImage, RedDotsLieExactlyOnThePathAndOnlyWhenAskedFor) {
 
 TEST_P(MazeOnImage, MarkerCentresAreGreenAndBlue) {
     const ImageCase& c = GetParam();
-    const MazeModel m = GeneratedMaze(c.columns, c.rows, c.algorithm, 11);
+    const maze::MazeModel m = GeneratedMaze(c.columns, c.rows, c.algorithm, 11);
     for (const bool showSolution : {false, true}) {
         const QImage image = Render(c, m, showSolution);
         const QPoint start = CellCentre(0, 0);
@@ -126,7 +128,7 @@ TEST_P(MazeOnImage, MarkerCentresAreGreenAndBlue) {
 
 TEST_P(MazeOnImage, GroundCoversTheSurfaceOrOnlyTheMaze) {
     const ImageCase& c = GetParam();
-    const MazeModel m = GeneratedMaze(c.columns, c.rows, c.algorithm, 11);
+    const maze::MazeModel m = GeneratedMaze(c.columns, c.rows, c.algorithm, 11);
     const QImage image = Render(c, m, true);
     const QRect maze(c.corner, QSize(int(c.cellSize * c.columns), int(c.cellSize * c.rows)));
     const QColor outside = c.fixedCellSize == 0 ? kMazeGround : QColor(128, 128, 128);
@@ -183,10 +185,10 @@ class MazeBorderOnCanvas : public testing::TestWithParam<BorderCase> {};
 
 TEST_P(MazeBorderOnCanvas, IsBlackAllRound) {
     const BorderCase& c = GetParam();
-    const MazeModel m = GeneratedMaze(c.columns, c.rows, MazeAlgorithm::Recursive, 5);
+    const maze::MazeModel m = GeneratedMaze(c.columns, c.rows, MazeAlgorithm::Recursive, 5);
     QImage image = WhiteImage(860, 500);
     {
-        PainterGraphics g(image);
+        platform::PainterGraphics g(image);
         DrawMaze(g, m, false);
     }
     // The border is the outermost black in every direction.
@@ -221,10 +223,10 @@ INSTANTIATE_TEST_SUITE_P(ExactFits, MazeBorderOnCanvas,
 
 // At cell sizes of 4 and less the markers have no size and leave no trace.
 TEST(MazeOnImage, MarkersOfNoSizeDrawNothing) {
-    const MazeModel m = GeneratedMaze(200, 200);
+    const maze::MazeModel m = GeneratedMaze(200, 200);
     QImage image = WhiteImage(860, 500);
     {
-        PainterGraphics g(image);
+        platform::PainterGraphics g(image);
         DrawMaze(g, m, false);
     }
     EXPECT_EQ(CountPixels(image, kStartMarker), 0);
@@ -234,7 +236,7 @@ TEST(MazeOnImage, MarkersOfNoSizeDrawNothing) {
 
 // Joined walls keep the page of the largest maze small.
 TEST(MazeOnPdf, LargestMazeMakesASmallPage) {
-    MazeModel m = GeneratedMaze(200, 200, MazeAlgorithm::Recursive, 3);
+    maze::MazeModel m = GeneratedMaze(200, 200, MazeAlgorithm::Recursive, 3);
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     {
@@ -242,7 +244,7 @@ TEST(MazeOnPdf, LargestMazeMakesASmallPage) {
         pdf.setPageSize(QPageSize(QPageSize::Letter));
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
         pdf.setResolution(72);
-        PainterGraphics g(pdf);
+        platform::PainterGraphics g(pdf);
         g.Translate(106, 196);
         DrawMazeForPDF(g, m, false, 2);
     }
@@ -250,3 +252,5 @@ TEST(MazeOnPdf, LargestMazeMakesASmallPage) {
 }
 
 }  // namespace
+
+}  // namespace render

@@ -13,6 +13,8 @@
 #include "support/recording_graphics.h"
 #include "support/test_images.h"
 
+namespace render {
+
 namespace {
 
 GraphicsCall Call(const char* op, std::vector<double> args, const QColor& color) {
@@ -25,18 +27,19 @@ GraphicsCall SetColor(const QColor& color) {
 
 // 2 × 2 cells joined (0, 0) – (1, 0) – (1, 1) – (0, 1); the path runs over
 // the top row and down to the end cell.
-MazeModel HandMadeMaze() {
-    MazeModel m;
+maze::MazeModel HandMadeMaze() {
+    maze::MazeModel m;
     m.mazeWidth = 2;
     m.mazeHeight = 2;
-    m.maze = {PassageEast, PassageWest | PassageSouth, PassageEast, PassageNorth | PassageWest};
+    m.maze = {maze::PassageEast, maze::PassageWest | maze::PassageSouth, maze::PassageEast,
+              maze::PassageNorth | maze::PassageWest};
     m.solution = {true, true, false, true};
     return m;
 }
 
 // Every side of every cell closed, and every cell marked as on the path.
-MazeModel ClosedMaze(std::int64_t width, std::int64_t height) {
-    MazeModel m;
+maze::MazeModel ClosedMaze(std::int64_t width, std::int64_t height) {
+    maze::MazeModel m;
     m.mazeWidth = width;
     m.mazeHeight = height;
     m.maze.assign(width * height, 0);
@@ -44,7 +47,7 @@ MazeModel ClosedMaze(std::int64_t width, std::int64_t height) {
     return m;
 }
 
-using Renderer = std::function<void(Graphics&, const MazeModel&, bool)>;
+using Renderer = std::function<void(platform::Graphics&, const maze::MazeModel&, bool)>;
 
 struct Method {
     const char* name;
@@ -52,17 +55,18 @@ struct Method {
 };
 
 const Method kMethods[] = {
-    {"DrawMaze", [](Graphics& g, const MazeModel& m, bool s) { DrawMaze(g, m, s); }},
+    {"DrawMaze",
+     [](platform::Graphics& g, const maze::MazeModel& m, bool s) { DrawMaze(g, m, s); }},
     {"DrawMazeForPDF",
-     [](Graphics& g, const MazeModel& m, bool s) { DrawMazeForPDF(g, m, s, 12); }},
-    {"DrawMazeForPrint",
-     [](Graphics& g, const MazeModel& m, bool s) { DrawMazeForPrint(g, m, s, 12); }},
+     [](platform::Graphics& g, const maze::MazeModel& m, bool s) { DrawMazeForPDF(g, m, s, 12); }},
+    {"DrawMazeForPrint", [](platform::Graphics& g, const maze::MazeModel& m,
+                            bool s) { DrawMazeForPrint(g, m, s, 12); }},
 };
 
 // ---- nothing to draw -------------------------------------------------------
 
 TEST(MazeRenderer, EmptyMazeDrawsNothingNotEvenTheGround) {
-    MazeModel empty;
+    maze::MazeModel empty;
     empty.solution = {true};
     for (const Method& method : kMethods) {
         for (const bool showSolution : {false, true}) {
@@ -75,17 +79,17 @@ TEST(MazeRenderer, EmptyMazeDrawsNothingNotEvenTheGround) {
 
 // A model whose arrays don't match its size would be read out of range.
 TEST(MazeRenderer, InconsistentModelDrawsNoMoreThanItHolds) {
-    MazeModel truncated = ClosedMaze(4, 4);
+    maze::MazeModel truncated = ClosedMaze(4, 4);
     truncated.maze.resize(15);
-    MazeModel noWidth = ClosedMaze(4, 4);
+    maze::MazeModel noWidth = ClosedMaze(4, 4);
     noWidth.mazeWidth = 0;
     for (const Method& method : kMethods) {
-        for (const MazeModel* m : {&truncated, &noWidth}) {
+        for (const maze::MazeModel* m : {&truncated, &noWidth}) {
             RecordingGraphics g(860, 500);
             method.draw(g, *m, true);
             EXPECT_TRUE(g.DrawingCalls().empty()) << method.name;
         }
-        MazeModel shortSolution = ClosedMaze(4, 4);
+        maze::MazeModel shortSolution = ClosedMaze(4, 4);
         shortSolution.solution.resize(15);
         RecordingGraphics g(860, 500);
         method.draw(g, shortSolution, true);
@@ -132,7 +136,7 @@ TEST(MazeRenderer, DrawsGroundWallsDotsAndMarkersInOrder) {
 TEST(MazeRenderer, DrawsEveryClosedSideInNorthEastSouthWestOrder) {
     // One cell of each of the 16 kinds in a row, drawn at cell size 5 into a
     // surface that fits 16 × 1 cells with one spare unit on each side.
-    MazeModel m = ClosedMaze(16, 1);
+    maze::MazeModel m = ClosedMaze(16, 1);
     for (std::int64_t bits = 0; bits < 16; ++bits) m.maze[bits] = bits;
     RecordingGraphics g(82, 7);
     DrawMaze(g, m, false);
@@ -172,7 +176,7 @@ class MazeRendererFit : public testing::TestWithParam<FitCase> {};
 TEST_P(MazeRendererFit, ChoosesCellSizeAndCornerInWholeUnits) {
     const FitCase& c = GetParam();
     RecordingGraphics g(c.surfaceWidth, c.surfaceHeight);
-    const MazeModel m = GeneratedMaze(c.columns, c.rows);
+    const maze::MazeModel m = GeneratedMaze(c.columns, c.rows);
     DrawMaze(g, m, true);
 
     // The ground covers the surface at the size that it reports.
@@ -243,7 +247,7 @@ TEST(MazeRenderer, CanvasLayoutOfThe40By40Maze) {
 // ---- the fixed-size methods --------------------------------------------------
 
 TEST(MazeRenderer, FixedSizeMethodsPaintOnlyTheMazeAndNeverReadTheSurfaceSize) {
-    const MazeModel m = GeneratedMaze(40, 40);
+    const maze::MazeModel m = GeneratedMaze(40, 40);
     RecordingGraphics forPdf(1, 1);
     RecordingGraphics forPrint(1, 1);
     DrawMazeForPDF(forPdf, m, true, 38);
@@ -300,15 +304,15 @@ TEST(MazeRenderer, DotDiameterGrowsWithTheCellFromAMinimumOfFour) {
 }
 
 TEST(MazeRenderer, DotsOnlyWhenAskedForAndThereIsASolution) {
-    MazeModel withPath = GeneratedMaze(9, 6);
-    MazeModel noPath = withPath;
+    maze::MazeModel withPath = GeneratedMaze(9, 6);
+    maze::MazeModel noPath = withPath;
     noPath.solution.clear();
-    MazeModel wrongPath = withPath;
+    maze::MazeModel wrongPath = withPath;
     wrongPath.solution.assign(3, true);  // never looked at while the flag is off
 
     const struct {
         const char* name;
-        const MazeModel* model;
+        const maze::MazeModel* model;
         bool showSolution;
         bool dots;
     } cases[] = {{"flag off", &withPath, false, false},
@@ -334,7 +338,7 @@ TEST(MazeRenderer, DotsOnlyWhenAskedForAndThereIsASolution) {
 }
 
 TEST(MazeRenderer, OneDotPerPathCellRowByRow) {
-    const MazeModel m = GeneratedMaze(17, 11, MazeAlgorithm::Prims, 5);
+    const maze::MazeModel m = GeneratedMaze(17, 11, MazeAlgorithm::Prims, 5);
     RecordingGraphics g(1, 1);
     DrawMazeForPDF(g, m, true, 30);
     std::vector<GraphicsCall> expected;
@@ -373,3 +377,5 @@ TEST(MazeRenderer, MarkersOfSmallCellsKeepTheirSize) {
 }
 
 }  // namespace
+
+}  // namespace render

@@ -5,6 +5,8 @@
 #include "support/fake_output_host.h"
 #include "support/test_mazes.h"
 
+namespace render {
+
 namespace {
 
 struct TitleCase {
@@ -54,3 +56,5 @@ TEST(SuggestedFileName, JoinsSizeAndExtension) {
 }
 
 }  // namespace
+
+}  // namespace render

@@ -12,6 +12,8 @@
 #include "support/recording_graphics.h"
 #include "support/test_mazes.h"
 
+namespace render {
+
 namespace {
 
 // A line of text as drawn, with the font in force at the time.
@@ -287,7 +289,7 @@ INSTANTIATE_TEST_SUITE_P(
 // starts left of it.
 struct TitleCase {
     const char* name;
-    void (*draw)(Graphics&, const MazeOutputHost&, const QString&);
+    void (*draw)(platform::Graphics&, const MazeOutputHost&, const QString&);
     double surfaceWidth;
     double characterWidth;
     int characters;
@@ -298,7 +300,8 @@ void PrintTo(const TitleCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-void DrawPrintedLetterPage(Graphics& g, const MazeOutputHost& host, const QString& title) {
+void DrawPrintedLetterPage(platform::Graphics& g, const MazeOutputHost& host,
+                           const QString& title) {
     DrawPrintedMazePage(g, LayoutPrintedPage(612, 792), host, title);
 }
 
@@ -344,3 +347,5 @@ TEST(OutputLayout, AnEmptyMazeLeavesThePageWithoutAMaze) {
 }
 
 }  // namespace
+
+}  // namespace render

@@ -13,6 +13,8 @@
 #include "support/test_images.h"
 #include "support/test_mazes.h"
 
+namespace render {
+
 namespace {
 
 struct Paper {
@@ -112,7 +114,7 @@ class PrintedPageClearance : public testing::TestWithParam<ClearanceCase> {
     // One layer of the printed page, drawn on an image of its surface.
     QImage DrawLayer(const TitledPageLayout& layout, const QSize& surface, PageLayer kept) const {
         QImage image = WhiteImage(surface.width(), surface.height());
-        PainterGraphics painter(image);
+        platform::PainterGraphics painter(image);
         LayerGraphics layer(painter, kept);
         DrawPrintedMazePage(layer, layout, host_, kTitle);
         return image;
@@ -146,3 +148,5 @@ INSTANTIATE_TEST_SUITE_P(Papers, PrintedPageClearance, testing::ValuesIn(AllClea
                          ClearanceCaseName);
 
 }  // namespace
+
+}  // namespace render

@@ -50,7 +50,8 @@ CharacterInk InkWithin(const QImage& picture, const QRect& box) {
 
 }  // namespace
 
-LaidOutText LayOutText(const Graphics& g, const QString& text, double x, double baseline) {
+LaidOutText LayOutText(const platform::Graphics& g, const QString& text, double x,
+                       double baseline) {
     LaidOutText laidOut{Characters(text), {x}, baseline, g.FontSize()};
     QString prefix;
     for (const QString& character : laidOut.characters) {

@@ -5,7 +5,9 @@
 #include <QStringList>
 #include <vector>
 
+namespace platform {
 class Graphics;
+}  // namespace platform
 
 // A line of text as a surface lays it out, in the surface's units: the
 // advance edges of its characters (one more than there are characters), its
@@ -18,7 +20,7 @@ struct LaidOutText {
 };
 
 // Measures the text in the surface's current font, its left end at x.
-LaidOutText LayOutText(const Graphics& g, const QString& text, double x, double baseline);
+LaidOutText LayOutText(const platform::Graphics& g, const QString& text, double x, double baseline);
 
 // What a picture of the text shows within one character's advance.
 struct CharacterInk {

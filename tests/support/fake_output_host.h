@@ -11,17 +11,17 @@
 // dialogs to.
 class FakeOutputHost : public output::MazeOutputWindow {
   public:
-    explicit FakeOutputHost(MazeModel model, QString rowText = "Recursive Backtracking")
+    explicit FakeOutputHost(maze::MazeModel model, QString rowText = "Recursive Backtracking")
         : model_(std::move(model)), rowText_(std::move(rowText)) {}
 
-    MazeModel& MutableModel() { return model_; }
+    maze::MazeModel& MutableModel() { return model_; }
     void SetShowSolution(bool value) { showSolution_ = value; }
     void SetAlgorithmRowText(const QString& text) { rowText_ = text; }
     const QStringList& StatusHistory() const { return statusHistory_; }
     QString Status() const { return status_; }
     QWidget& Window() { return window_; }
 
-    const MazeModel& Model() const override { return model_; }
+    const maze::MazeModel& Model() const override { return model_; }
     bool ShowSolution() const override { return showSolution_; }
     QString AlgorithmRowText() const override { return rowText_; }
     void SetStatusText(const QString& text) override {
@@ -31,7 +31,7 @@ class FakeOutputHost : public output::MazeOutputWindow {
     QWidget* DialogParent() override { return &window_; }
 
   private:
-    MazeModel model_;
+    maze::MazeModel model_;
     QString rowText_;
     bool showSolution_ = false;
     QString status_ = "Ready to generate maze...";

@@ -10,29 +10,29 @@
 
 namespace {
 
-void Generate(MazeModel& model, MazeAlgorithm algorithm) {
+void Generate(maze::MazeModel& model, MazeAlgorithm algorithm) {
     switch (algorithm) {
         case MazeAlgorithm::Recursive:
-            return GenerateMazeRecursive(model);
+            return maze::GenerateMazeRecursive(model);
         case MazeAlgorithm::Prims:
-            return GenerateMazePrims(model);
+            return maze::GenerateMazePrims(model);
         case MazeAlgorithm::Kruskal:
-            return GenerateMazeKruskal(model);
+            return maze::GenerateMazeKruskal(model);
         case MazeAlgorithm::AldousBroder:
-            return GenerateMazeAldousBroder(model);
+            return maze::GenerateMazeAldousBroder(model);
     }
 }
 
 }  // namespace
 
-MazeModel GeneratedMaze(std::int64_t width, std::int64_t height, MazeAlgorithm algorithm,
-                        std::uint32_t seed) {
+maze::MazeModel GeneratedMaze(std::int64_t width, std::int64_t height, MazeAlgorithm algorithm,
+                              std::uint32_t seed) {
     SeededRandomSource source(seed);
-    const ScopedRandomSource scope(source);
-    MazeModel model;
+    const maze::ScopedRandomSource scope(source);
+    maze::MazeModel model;
     model.mazeWidth = width;
     model.mazeHeight = height;
     Generate(model, algorithm);
-    GenerateSolution(model);
+    maze::GenerateSolution(model);
     return model;
 }

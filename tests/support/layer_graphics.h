@@ -8,9 +8,9 @@ enum class PageLayer { Text, Shapes };
 // Passes a page's drawing on to another surface but keeps only its text or
 // only its shapes (fills, lines, ovals and pictures). Drawn as two layers,
 // text that a later shape would cover still shows where it fell.
-class LayerGraphics : public Graphics {
+class LayerGraphics : public platform::Graphics {
   public:
-    LayerGraphics(Graphics& inner, PageLayer kept) : inner_(inner), kept_(kept) {}
+    LayerGraphics(platform::Graphics& inner, PageLayer kept) : inner_(inner), kept_(kept) {}
 
     double Width() const override { return inner_.Width(); }
     double Height() const override { return inner_.Height(); }
@@ -38,6 +38,6 @@ class LayerGraphics : public Graphics {
   private:
     bool KeepsShapes() const { return kept_ == PageLayer::Shapes; }
 
-    Graphics& inner_;
+    platform::Graphics& inner_;
     const PageLayer kept_;
 };

@@ -21,7 +21,7 @@ QString Describe(const char* what, std::int64_t x, std::int64_t y, QColor found)
 }
 
 // The middle pixel of each side of a cell: black where the side is a wall.
-QString SideDifference(const QImage& canvas, const MazeModel& model, const CanvasCells& cells,
+QString SideDifference(const QImage& canvas, const maze::MazeModel& model, const CanvasCells& cells,
                        std::int64_t x, std::int64_t y) {
     const std::int64_t bits = model.maze[x + y * model.mazeWidth];
     const int side = static_cast<int>(cells.cellSize);
@@ -31,10 +31,10 @@ QString SideDifference(const QImage& canvas, const MazeModel& model, const Canva
         std::int64_t passage;
         QPoint middle;
         const char* name;
-    } sides[] = {{PassageNorth, at + QPoint(half, 0), "north side"},
-                 {PassageEast, at + QPoint(side, half), "east side"},
-                 {PassageSouth, at + QPoint(half, side), "south side"},
-                 {PassageWest, at + QPoint(0, half), "west side"}};
+    } sides[] = {{maze::PassageNorth, at + QPoint(half, 0), "north side"},
+                 {maze::PassageEast, at + QPoint(side, half), "east side"},
+                 {maze::PassageSouth, at + QPoint(half, side), "south side"},
+                 {maze::PassageWest, at + QPoint(0, half), "west side"}};
     for (const auto& s : sides) {
         const QColor found = canvas.pixelColor(s.middle);
         const bool wall = (bits & s.passage) == 0;
@@ -45,7 +45,7 @@ QString SideDifference(const QImage& canvas, const MazeModel& model, const Canva
 
 // The colour at a cell's centre; nothing where a marker too small to cover
 // the centre pixel in full leaves it mixed.
-std::optional<QColor> ExpectedCentre(const MazeModel& model, const CanvasCells& cells,
+std::optional<QColor> ExpectedCentre(const maze::MazeModel& model, const CanvasCells& cells,
                                      bool solutionShown, std::int64_t x, std::int64_t y) {
     const bool start = x == 0 && y == 0;
     const bool end = x == model.mazeWidth - 1 && y == model.mazeHeight - 1;
@@ -57,7 +57,7 @@ std::optional<QColor> ExpectedCentre(const MazeModel& model, const CanvasCells& 
 
 }  // namespace
 
-CanvasCells::CanvasCells(QSize canvas, const MazeModel& model)
+CanvasCells::CanvasCells(QSize canvas, const maze::MazeModel& model)
     // The far border lies one pixel beyond the last cells and stays on the canvas.
     : cellSize(std::min((canvas.width() - 1) / model.mazeWidth,
                         (canvas.height() - 1) / model.mazeHeight)),
@@ -73,7 +73,7 @@ QPoint CanvasCells::Centre(std::int64_t x, std::int64_t y) const {
     return Corner(x, y) + QPoint(half, half);
 }
 
-QString CanvasDifference(const QImage& canvas, const MazeModel& model, bool solutionShown) {
+QString CanvasDifference(const QImage& canvas, const maze::MazeModel& model, bool solutionShown) {
     if (model.maze.empty()) return "the maze is empty";
     const CanvasCells cells(canvas.size(), model);
     for (std::int64_t y = 0; y < model.mazeHeight; ++y) {
@@ -112,7 +112,7 @@ void MainWindowHarness::Open() {
 }
 
 QImage MainWindowHarness::CanvasOnScreen() {
-    const DesktopCanvas& canvas = *window_->cnvMaze();
+    const platform::DesktopCanvas& canvas = *window_->cnvMaze();
     const QPoint at = canvas.mapTo(window_.get(), QPoint(0, 0));
     const QPixmap shown = window_->screen()->grabWindow(window_->winId(), at.x(), at.y(),
                                                         canvas.width(), canvas.height());
@@ -120,7 +120,7 @@ QImage MainWindowHarness::CanvasOnScreen() {
 }
 
 QImage MainWindowHarness::CanvasRendered() {
-    DesktopCanvas& canvas = *window_->cnvMaze();
+    platform::DesktopCanvas& canvas = *window_->cnvMaze();
     QImage picture(canvas.size(), QImage::Format_ARGB32);
     picture.fill(Qt::transparent);
     // No window background: only what the canvas paints itself.

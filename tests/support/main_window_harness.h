@@ -13,7 +13,7 @@ class winMain;
 // Where a canvas of the given size puts each cell of a maze, as the renderer
 // fits and centres it.
 struct CanvasCells {
-    CanvasCells(QSize canvas, const MazeModel& model);
+    CanvasCells(QSize canvas, const maze::MazeModel& model);
     QPoint Corner(std::int64_t x, std::int64_t y) const;
     QPoint Centre(std::int64_t x, std::int64_t y) const;
 
@@ -25,7 +25,7 @@ struct CanvasCells {
 // black and every passage not, the green start and blue end markers, and red
 // dots on exactly the path cells when the solution is shown, white cell
 // centres elsewhere. Returns the first difference found, or an empty text.
-QString CanvasDifference(const QImage& canvas, const MazeModel& model, bool solutionShown);
+QString CanvasDifference(const QImage& canvas, const maze::MazeModel& model, bool solutionShown);
 
 // Counts the paint events that reach one widget.
 class PaintCounter : public QObject {

@@ -27,7 +27,7 @@ void PrintTo(const GraphicsCall& call, std::ostream* os);
 // A surface for tests that draws nothing and logs every call, reads of its
 // size and colour included. Its size is set at creation; text is measured as
 // a fixed width per character.
-class RecordingGraphics : public Graphics {
+class RecordingGraphics : public platform::Graphics {
   public:
     RecordingGraphics(double width, double height) : width_(width), height_(height) {}
 

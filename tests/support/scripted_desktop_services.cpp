@@ -9,7 +9,7 @@
 
 namespace {
 
-std::unique_ptr<QPrinter> PdfPrinter(const QString& path, const PrinterSetup& setup) {
+std::unique_ptr<QPrinter> PdfPrinter(const QString& path, const platform::PrinterSetup& setup) {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(path);
@@ -47,7 +47,7 @@ std::vector<QUrl> ScriptedDesktopServices::Urls() const {
     return urls;
 }
 
-QString ScriptedDesktopServices::ShowSaveFileDialog(const FileType& filter,
+QString ScriptedDesktopServices::ShowSaveFileDialog(const platform::FileType& filter,
                                                     const QString& suggestedFileName,
                                                     QWidget* parent) {
     calls_.push_back({DesktopServiceCall::Kind::SaveFileDialog,
@@ -66,8 +66,8 @@ void ScriptedDesktopServices::ShowMessageBox(const QString& text) {
     if (messageHook_) messageHook_(text);
 }
 
-std::unique_ptr<QPrinter> ScriptedDesktopServices::OpenPrinterDialog(const PrinterSetup& setup,
-                                                                     QWidget* parent) {
+std::unique_ptr<QPrinter> ScriptedDesktopServices::OpenPrinterDialog(
+    const platform::PrinterSetup& setup, QWidget* parent) {
     calls_.push_back({DesktopServiceCall::Kind::PrinterDialog, {}, {}, parent, setup});
     if (!printerPdfPath_) return nullptr;
     return PdfPrinter(*printerPdfPath_, setup);
@@ -84,9 +84,9 @@ void ScriptedDesktopServices::GotoURL(const QUrl& url) {
 ScopedScriptedDesktopServices::ScopedScriptedDesktopServices() {
     auto services = std::make_unique<ScriptedDesktopServices>();
     services_ = services.get();
-    previous_ = DesktopServices::Install(std::move(services));
+    previous_ = platform::DesktopServices::Install(std::move(services));
 }
 
 ScopedScriptedDesktopServices::~ScopedScriptedDesktopServices() {
-    DesktopServices::Install(std::move(previous_));
+    platform::DesktopServices::Install(std::move(previous_));
 }

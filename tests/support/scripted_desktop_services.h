@@ -23,13 +23,13 @@ struct DesktopServiceCall {
     // The window a dialog was attached to, or null when it stood alone.
     QWidget* parent = nullptr;
     // The print dialog's settings.
-    PrinterSetup printerSetup;
+    platform::PrinterSetup printerSetup;
 };
 
 // Desktop services that answer as a test tells them and record every call.
 // Message boxes return at once; save dialogs take their answers from a
 // queue (an empty answer is Cancel), and with the queue empty they cancel.
-class ScriptedDesktopServices : public DesktopServices {
+class ScriptedDesktopServices : public platform::DesktopServices {
   public:
     void QueueSaveFileAnswer(const QString& path) { saveAnswers_.push_back(path); }
     // The print dialog answers with a US Letter printer of whole-page surface
@@ -45,10 +45,10 @@ class ScriptedDesktopServices : public DesktopServices {
     // The URLs handed to the system's URL opener, in order.
     std::vector<QUrl> Urls() const;
 
-    QString ShowSaveFileDialog(const FileType& filter, const QString& suggestedFileName,
+    QString ShowSaveFileDialog(const platform::FileType& filter, const QString& suggestedFileName,
                                QWidget* parent) override;
     void ShowMessageBox(const QString& text) override;
-    std::unique_ptr<QPrinter> OpenPrinterDialog(const PrinterSetup& setup,
+    std::unique_ptr<QPrinter> OpenPrinterDialog(const platform::PrinterSetup& setup,
                                                 QWidget* parent) override;
     void OpenPdfInViewer(const QString& path) override;
     void GotoURL(const QUrl& url) override;
@@ -74,5 +74,5 @@ class ScopedScriptedDesktopServices {
 
   private:
     ScriptedDesktopServices* services_;
-    std::unique_ptr<DesktopServices> previous_;
+    std::unique_ptr<platform::DesktopServices> previous_;
 };

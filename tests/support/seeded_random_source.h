@@ -7,7 +7,7 @@
 
 // Draws from a fixed seed, so that two runs with the same seed draw the same
 // numbers. Install it with ScopedRandomSource.
-class SeededRandomSource : public RandomSource {
+class SeededRandomSource : public maze::RandomSource {
   public:
     explicit SeededRandomSource(std::uint32_t seed) : engine_(seed) {}
 

@@ -43,7 +43,7 @@ SeenText SeeText(const QImage& picture, const QRect& area) {
     for (int y = inside.top(); y <= inside.bottom(); ++y) {
         for (int x = inside.left(); x <= inside.right(); ++x) {
             const QColor pixel = picture.pixelColor(x, y);
-            const double contrast = ContrastRatio(pixel, seen.background);
+            const double contrast = platform::ContrastRatio(pixel, seen.background);
             if (contrast > seen.contrast) {
                 seen.contrast = contrast;
                 seen.ink = pixel;

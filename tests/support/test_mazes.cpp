@@ -2,8 +2,8 @@
 
 namespace {
 
-MazeModel EmptyModel(std::int64_t width, std::int64_t height) {
-    MazeModel model;
+maze::MazeModel EmptyModel(std::int64_t width, std::int64_t height) {
+    maze::MazeModel model;
     model.mazeWidth = width;
     model.mazeHeight = height;
     model.maze.assign(width * height, 0);
@@ -11,20 +11,20 @@ MazeModel EmptyModel(std::int64_t width, std::int64_t height) {
     return model;
 }
 
-void OpenEast(MazeModel& model, std::int64_t x, std::int64_t y) {
-    model.maze[x + y * model.mazeWidth] |= PassageEast;
-    model.maze[x + 1 + y * model.mazeWidth] |= PassageWest;
+void OpenEast(maze::MazeModel& model, std::int64_t x, std::int64_t y) {
+    model.maze[x + y * model.mazeWidth] |= maze::PassageEast;
+    model.maze[x + 1 + y * model.mazeWidth] |= maze::PassageWest;
 }
 
-void OpenSouth(MazeModel& model, std::int64_t x, std::int64_t y) {
-    model.maze[x + y * model.mazeWidth] |= PassageSouth;
-    model.maze[x + (y + 1) * model.mazeWidth] |= PassageNorth;
+void OpenSouth(maze::MazeModel& model, std::int64_t x, std::int64_t y) {
+    model.maze[x + y * model.mazeWidth] |= maze::PassageSouth;
+    model.maze[x + (y + 1) * model.mazeWidth] |= maze::PassageNorth;
 }
 
 }  // namespace
 
-MazeModel CombMaze(std::int64_t width, std::int64_t height) {
-    MazeModel model = EmptyModel(width, height);
+maze::MazeModel CombMaze(std::int64_t width, std::int64_t height) {
+    maze::MazeModel model = EmptyModel(width, height);
     for (std::int64_t x = 0; x + 1 < width; ++x) OpenEast(model, x, 0);
     for (std::int64_t x = 0; x < width; ++x) {
         for (std::int64_t y = 0; y + 1 < height; ++y) OpenSouth(model, x, y);
