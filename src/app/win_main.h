@@ -69,11 +69,13 @@ class winMain : public QMainWindow, public output::MazeOutputWindow {
 
     // Drawing, on the window's model with the check box's state.
     void DrawMaze(platform::Graphics& g) const;
+    // The window's own forms of the page drawing and the default title. The
+    // program never calls them: the pages and flows reach render directly.
     void DrawMazeForPDF(platform::Graphics& g, std::int64_t cellSize) const;
     void DrawMazeForPrint(platform::Graphics& g, std::int64_t cellSize) const;
+    QString DefaultMazeTitle() const;
 
     // Outputs.
-    QString DefaultMazeTitle() const;
     void SaveMazeAsPNG();
     void SaveMazeAsJPG();
     void SaveMazeToPDF();
