@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QMainWindow>
-#include <QPointer>
 
 #include "app/maze_output_window.h"
 #include "maze/maze_model.h"
@@ -22,8 +21,9 @@ class Graphics;
 class MainMenuBar;
 
 // The main window: holds the maze, shows it, and carries every command.
-// Generating, drawing, saving and printing live in the maze and render
-// libraries; the window's methods hand its model and controls to them.
+// Generating and drawing live in the maze and render libraries, saving and
+// printing in the output flows; the window's methods hand its model and
+// controls to them.
 class winMain : public QMainWindow, public output::MazeOutputWindow {
     Q_OBJECT
 
