@@ -4,6 +4,7 @@
 #include "app/file_type_group.h"
 #include "app/version.h"
 #include "app/win_main.h"
+#include "platform/qt_desktop_services.h"
 
 void EnableHighResolutionDrawing() {
     // Qt 6 always draws at the screen's full resolution; rounding off keeps
@@ -16,6 +17,10 @@ void EarlyStartup(App& app) {
     // The dark appearance needs no switch: Qt follows the platform's theme.
     // The file types exist before the application's version data and any window.
     FileTypeGroup1::Initialize();
+    // Message boxes carry the program's name, as the main window's title
+    // does. Qt's display name would do it too, but adds itself to every
+    // window title on some desktops.
+    platform::DesktopServices::Install(std::make_unique<platform::QtDesktopServices>("Vek Maze"));
     constexpr int kStageCode = 3;
     app.SetVersionData(version::kMajor, version::kMinor, version::kBug, version::kNonRelease,
                        kStageCode, "Vek Software", version::kText, "");
