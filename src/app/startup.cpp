@@ -1,10 +1,24 @@
 #include "app/startup.h"
 
+#include <csignal>
+
 #include "app/app.h"
 #include "app/file_type_group.h"
 #include "app/version.h"
 #include "app/win_main.h"
 #include "platform/qt_desktop_services.h"
+
+namespace {
+
+// A write past the process's file-size limit then fails with an error that
+// the save flows report, instead of ending the program without a word.
+void KeepRunningPastTheFileSizeLimit() {
+#ifdef SIGXFSZ
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
+}
+
+}  // namespace
 
 void EnableHighResolutionDrawing() {
     // Qt 6 always draws at the screen's full resolution; rounding off keeps
@@ -14,6 +28,7 @@ void EnableHighResolutionDrawing() {
 }
 
 void EarlyStartup(App& app) {
+    KeepRunningPastTheFileSizeLimit();
     // The dark appearance needs no switch: Qt follows the platform's theme.
     // The file types exist before the application's version data and any window.
     FileTypeGroup1::Initialize();
