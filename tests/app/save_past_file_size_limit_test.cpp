@@ -84,8 +84,8 @@ TEST_P(SavePastTheFileSizeLimit, KeepsTheProgramRunningAndTheOldFileAndSaysWhy) 
                         .arg(save.failure, path, QString::fromLocal8Bit(std::strerror(EFBIG)));
     }
     expected << QString("status line: ") + save.status;
-    EXPECT_EQ(QString::fromUtf8(program.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts),
-              expected);
+    EXPECT_EQ(QString::fromUtf8(program.readAllStandardOutput()).toStdString(),
+              expected.join('\n').toStdString() + '\n');
     QFile kept(path);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), kOldFile);

@@ -56,7 +56,7 @@ TEST(StartUp, RegistersTheFileTypesFirst) {
 // shows it, not with the executable's name.
 TEST(StartUp, MessageBoxesCarryTheProgramsName) {
     winMain window;
-    EXPECT_EQ(window.windowTitle(), "Vek Maze");
+    EXPECT_EQ(window.windowTitle().toStdString(), "Vek Maze");
     QString boxTitle;
     QString boxText;
     WhenModalShows([&](QWidget& shown) {
@@ -68,8 +68,8 @@ TEST(StartUp, MessageBoxesCarryTheProgramsName) {
         shown.close();
     });
     platform::DesktopServices::Current().ShowMessageBox("Error saving PNG: No room");
-    EXPECT_EQ(boxText, "Error saving PNG: No room");
-    EXPECT_EQ(boxTitle, window.windowTitle());
+    EXPECT_EQ(boxText.toStdString(), "Error saving PNG: No room");
+    EXPECT_EQ(boxTitle.toStdString(), window.windowTitle().toStdString());
 }
 
 TEST(StartUp, DefaultViewOpensTheOneMainWindowWithItsFirstMaze) {

@@ -75,6 +75,8 @@ void SaveOnce() {
         QCoreApplication::exit(2);
         return;
     }
+    // The services in use, made now should start-up have made none.
+    platform::DesktopServices::Current();
     std::unique_ptr<platform::DesktopServices> program = platform::DesktopServices::Install({});
     platform::DesktopServices::Install(
         std::make_unique<OneSaveServices>(arguments[2], std::move(program)));
