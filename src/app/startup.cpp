@@ -1,9 +1,24 @@
 #include "app/startup.h"
 
+#include <csignal>
+
 #include "app/app.h"
 #include "app/file_type_group.h"
 #include "app/version.h"
 #include "app/win_main.h"
+#include "platform/qt_desktop_services.h"
+
+namespace {
+
+// A write past the process's file-size limit then fails with an error that
+// the save flows report, instead of ending the program without a word.
+void KeepRunningPastTheFileSizeLimit() {
+#ifdef SIGXFSZ
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
+}
+
+}  // namespace
 
 void EnableHighResolutionDrawing() {
     // Qt 6 always draws at the screen's full resolution; rounding off keeps
@@ -13,9 +28,14 @@ void EnableHighResolutionDrawing() {
 }
 
 void EarlyStartup(App& app) {
+    KeepRunningPastTheFileSizeLimit();
     // The dark appearance needs no switch: Qt follows the platform's theme.
     // The file types exist before the application's version data and any window.
     FileTypeGroup1::Initialize();
+    // Message boxes carry the program's name, as the main window's title
+    // does. Qt's display name would do it too, but adds itself to every
+    // window title on some desktops.
+    platform::DesktopServices::Install(std::make_unique<platform::QtDesktopServices>("Vek Maze"));
     constexpr int kStageCode = 3;
     app.SetVersionData(version::kMajor, version::kMinor, version::kBug, version::kNonRelease,
                        kStageCode, "Vek Software", version::kText, "");

@@ -111,6 +111,8 @@ bool winMain::_MazeGenerate_Action() {
 }
 
 bool winMain::_MazeShowSolution_Action() {
+    // The check box's change repaints the canvas too; one toggle paints once.
+    const platform::DesktopCanvas::OneRepaint once(*cnvMaze_);
     chkSolution_->SetValue(!chkSolution_->Value());
     cnvMaze_->Refresh(true);
     return true;

@@ -1,6 +1,7 @@
 #include "platform/desktop_canvas.h"
 
 #include <QPainter>
+#include <utility>
 
 #include "platform/painter_graphics.h"
 
@@ -16,11 +17,22 @@ void DesktopCanvas::SetPaintHandler(PaintHandler handler) {
 }
 
 void DesktopCanvas::Refresh(bool immediately) {
-    if (immediately) {
+    if (immediately && repaintHolds_ > 0) {
+        repaintWaiting_ = true;
+    } else if (immediately) {
         repaint();
     } else {
         update();
     }
+}
+
+DesktopCanvas::OneRepaint::OneRepaint(DesktopCanvas& canvas) : canvas_(canvas) {
+    ++canvas_.repaintHolds_;
+}
+
+DesktopCanvas::OneRepaint::~OneRepaint() {
+    if (--canvas_.repaintHolds_ > 0 || !std::exchange(canvas_.repaintWaiting_, false)) return;
+    canvas_.repaint();
 }
 
 void DesktopCanvas::paintEvent(QPaintEvent*) {

@@ -25,6 +25,20 @@ class DesktopCanvas : public QWidget {
     // the next turn of the event loop.
     void Refresh(bool immediately);
 
+    // Immediate repaints asked for while one lives wait, and are made as one
+    // when the last goes: a change that reaches the canvas by two roads at
+    // once paints it once.
+    class OneRepaint {
+      public:
+        explicit OneRepaint(DesktopCanvas& canvas);
+        ~OneRepaint();
+        OneRepaint(const OneRepaint&) = delete;
+        OneRepaint& operator=(const OneRepaint&) = delete;
+
+      private:
+        DesktopCanvas& canvas_;
+    };
+
   protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -33,6 +47,8 @@ class DesktopCanvas : public QWidget {
     // Kept from paint to paint, so a large maze's repaints reuse their memory.
     LineBatch lines_;
     OvalBatch ovals_;
+    int repaintHolds_ = 0;
+    bool repaintWaiting_ = false;
 };
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <algorithm>
+#include <utility>
 
 #include "platform/file_type.h"
 
@@ -21,6 +22,9 @@ void CapResolution(QPrinter& printer, const PrinterSetup& setup) {
 }
 
 }  // namespace
+
+QtDesktopServices::QtDesktopServices(QString messageBoxTitle)
+    : messageBoxTitle_(std::move(messageBoxTitle)) {}
 
 QString QtDesktopServices::ShowSaveFileDialog(const FileType& filter,
                                               const QString& suggestedFileName, QWidget* parent) {
@@ -36,8 +40,10 @@ QString QtDesktopServices::ShowSaveFileDialog(const FileType& filter,
 }
 
 void QtDesktopServices::ShowMessageBox(const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text,
-                    QMessageBox::Ok, QApplication::activeWindow());
+    const QString title =
+        messageBoxTitle_.isEmpty() ? QApplication::applicationDisplayName() : messageBoxTitle_;
+    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok,
+                    QApplication::activeWindow());
     box.exec();
 }
 

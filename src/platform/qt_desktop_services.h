@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include "platform/desktop_services.h"
 
 namespace platform {
@@ -7,6 +9,11 @@ namespace platform {
 // The desktop services of the running system, through Qt's dialogs and openers.
 class QtDesktopServices : public DesktopServices {
   public:
+    // Message boxes carry the application's display name in their title bar,
+    QtDesktopServices() = default;
+    // or the title given, such as the program's name.
+    explicit QtDesktopServices(QString messageBoxTitle);
+
     QString ShowSaveFileDialog(const FileType& filter, const QString& suggestedFileName,
                                QWidget* parent) override;
     void ShowMessageBox(const QString& text) override;
@@ -14,6 +21,9 @@ class QtDesktopServices : public DesktopServices {
                                                 QWidget* parent) override;
     void OpenPdfInViewer(const QString& path) override;
     void GotoURL(const QUrl& url) override;
+
+  private:
+    QString messageBoxTitle_;
 };
 
 }  // namespace platform

@@ -174,7 +174,7 @@ TEST_F(PdfExportTest, AWriteThatRunsOutOfRoomLeavesTheExistingFileAsItWas) {
     services_->QueueSaveFileAnswer(path);
     AnswerNextTitleDialog(TitleDialogAnswer::Ok());
     {
-        const ScopedFileSizeLimit limit(2048);
+        const ScopedFileSizeCap limit(2048);
         SaveMazeToPDF(host_);
     }
     EXPECT_EQ(ReadAll(path), "last week's maze");

@@ -204,7 +204,7 @@ TEST_P(PictureExportTest, AWriteThatRunsOutOfRoomKeepsTheExistingFileAndSaysWhy)
         services_->QueueSaveFileAnswer(ChosenPath());
         AnswerNextTitleDialog(TitleDialogAnswer::Ok());
         {
-            const ScopedFileSizeLimit limit(room);
+            const ScopedFileSizeCap limit(room);
             Save();
         }
         EXPECT_EQ(ReadChosenFile(), "the picture saved last week");

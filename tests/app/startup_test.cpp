@@ -1,11 +1,13 @@
 // Start-up: what early start-up leaves behind before any window (the test
-// program runs the same early start-up as the real one), the default view,
+// program runs the same early start-up as the real one), the title of the
+// message boxes, the default view,
 // the canvas's buffers kept for repaints, and quitting when the main window closes.
 #include "app/startup.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QTimer>
 
 #include "app/app.h"
@@ -15,9 +17,11 @@
 #include "app/win_main.h"
 #include "platform/custom_check_box.h"
 #include "platform/desktop_canvas.h"
+#include "platform/desktop_services.h"
 #include "platform/file_type.h"
 #include "platform/painter_graphics.h"
 #include "support/main_window_harness.h"
+#include "support/modal_driver.h"
 #include "support/top_level_windows.h"
 
 namespace {
@@ -46,6 +50,26 @@ TEST(StartUp, RegistersTheFileTypesFirst) {
     EXPECT_EQ(registered.mid(0, 3),
               QStringList({FileTypeGroup1::Jpeg()->Name(), FileTypeGroup1::Png()->Name(),
                            FileTypeGroup1::Pdf()->Name()}));
+}
+
+// A message box is titled with the program's name, as the main window's title
+// shows it, not with the executable's name.
+TEST(StartUp, MessageBoxesCarryTheProgramsName) {
+    winMain window;
+    EXPECT_EQ(window.windowTitle().toStdString(), "Vek Maze");
+    QString boxTitle;
+    QString boxText;
+    WhenModalShows([&](QWidget& shown) {
+        boxTitle = shown.windowTitle();
+        if (auto* const box = qobject_cast<QMessageBox*>(&shown)) {
+            boxText = box->text();
+            box->button(QMessageBox::Ok)->click();
+        }
+        shown.close();
+    });
+    platform::DesktopServices::Current().ShowMessageBox("Error saving PNG: No room");
+    EXPECT_EQ(boxText.toStdString(), "Error saving PNG: No room");
+    EXPECT_EQ(boxTitle.toStdString(), window.windowTitle().toStdString());
 }
 
 TEST(StartUp, DefaultViewOpensTheOneMainWindowWithItsFirstMaze) {

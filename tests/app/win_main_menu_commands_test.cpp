@@ -347,6 +347,61 @@ TEST_F(MenuCommandsTest, ShowSolutionTwiceLeavesEverythingAsItWasAndRepaintsEach
     Choose("MazeShowSolution");
 }
 
+// Each road to the check box's value: the Maze menu by the keyboard (Alt+M
+// opens it on its first entry, Down skips the separator), its shortcut, and
+// a click on the check box itself.
+struct SolutionToggleRoad {
+    const char* name;
+    void (*toggle)(winMain&);
+};
+
+void PrintTo(const SolutionToggleRoad& road, std::ostream* os) {
+    *os << road.name;
+}
+
+const SolutionToggleRoad kSolutionToggleRoads[] = {
+    {"MazeMenu",
+     [](winMain&) {
+         TypeOnKeyboard({{Qt::Key_M, Qt::AltModifier}, {Qt::Key_Down}, {Qt::Key_Return}});
+     }},
+    {"CtrlL",
+     [](winMain&) {
+         TypeOnKeyboard({{Qt::Key_L, Qt::ControlModifier}});
+     }},
+    {"CheckBox", [](winMain& window) { QTest::mouseClick(window.chkSolution(), Qt::LeftButton); }},
+};
+
+class SolutionToggleTest : public MenuCommandsTest,
+                           public testing::WithParamInterface<SolutionToggleRoad> {};
+
+// Paints that the toggle leaves for later count too: every event it caused
+// is handled before the paints are counted.
+void HandleEveryWaitingEvent() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+TEST_P(SolutionToggleTest, OneToggleRepaintsTheCanvasOnce) {
+    harness.Open();
+    Window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
+    HandleEveryWaitingEvent();
+    for (const bool shown : {true, false}) {
+        SCOPED_TRACE(shown ? "showing" : "hiding");
+        const int paints = harness.CanvasPaints();
+        GetParam().toggle(Window());
+        HandleEveryWaitingEvent();
+        EXPECT_EQ(Window().chkSolution()->Value(), shown);
+        EXPECT_EQ(harness.CanvasPaints(), paints + 1);
+        EXPECT_EQ(CanvasDifference(harness.CanvasOnScreen(), Window().Model(), shown), "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, SolutionToggleTest, testing::ValuesIn(kSolutionToggleRoads),
+                         [](const testing::TestParamInfo<SolutionToggleRoad>& info) {
+                             return std::string(info.param.name);
+                         });
+
 // --- File commands without a maze ------------------------------------------------------------
 
 class EmptyMazeFileCommandTest : public MenuCommandsTest,
