@@ -55,7 +55,7 @@ void DesktopCustomButton::paintEvent(QPaintEvent*) {
     // Half a pixel in, so a one-pixel border lies exactly on the edge pixels.
     const QRectF face = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     painter.drawRoundedRect(face, style_.ArcSize, style_.ArcSize);
-    if (hasFocus()) DrawFocusMark(painter, face, style_.ArcSize, palette());
+    if (hasFocus()) DrawFocusMark(painter, face, style_.ArcSize, palette(), FaceColor());
     painter.setPen(CaptionColor());
     painter.drawText(rect(), Qt::AlignCenter, text());
 }

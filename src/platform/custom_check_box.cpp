@@ -59,7 +59,12 @@ void DesktopCustomCheckBox::DrawBox(QPainter& painter) const {
     painter.setPen(Qt::NoPen);
     painter.setBrush(BoxColor());
     painter.drawRoundedRect(box, kBoxRadius, kBoxRadius);
-    if (hasFocus()) DrawFocusMark(painter, box, kBoxRadius, palette());
+    if (hasFocus()) {
+        // Half a pixel in, as on the buttons, so that the mark lies on whole
+        // pixels rather than blurring into the box.
+        const QRectF outline = box.adjusted(0.5, 0.5, -0.5, -0.5);
+        DrawFocusMark(painter, outline, kBoxRadius, palette(), BoxColor());
+    }
     if (!isChecked()) return;
     QPainterPath tick;
     tick.moveTo(box.left() + box.width() * 0.25, box.top() + box.height() * 0.5);

@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QPen>
 
+#include "platform/text_contrast.h"
+
 namespace platform {
 
 Qt::FocusPolicy KitFocusPolicy(bool acceptFocus, bool tabStop) {
@@ -10,10 +12,12 @@ Qt::FocusPolicy KitFocusPolicy(bool acceptFocus, bool tabStop) {
     return tabStop ? Qt::TabFocus : Qt::NoFocus;
 }
 
-void DrawFocusMark(QPainter& painter, const QRectF& outline, qreal radius,
-                   const QPalette& palette) {
+void DrawFocusMark(QPainter& painter, const QRectF& outline, qreal radius, const QPalette& palette,
+                   const QColor& face) {
+    const QColor mark =
+        StandingOutColor(palette.color(QPalette::Highlight), face, kNonTextContrast);
     painter.save();
-    painter.setPen(QPen(palette.color(QPalette::Highlight), 2.0));
+    painter.setPen(QPen(mark, 2.0));
     painter.setBrush(Qt::NoBrush);
     const qreal inset = 1.5;
     const qreal innerRadius = qMax<qreal>(radius - inset, 0.0);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QPalette>
 #include <QRectF>
 #include <Qt>
@@ -12,8 +13,12 @@ namespace platform {
 // focus on a click can still be a tab stop.
 Qt::FocusPolicy KitFocusPolicy(bool acceptFocus, bool tabStop);
 
-// The focus mark of a kit control that holds the focus, in the system's
-// focus colour, just inside the given outline.
-void DrawFocusMark(QPainter& painter, const QRectF& outline, qreal radius, const QPalette& palette);
+// The focus mark of a kit control that holds the focus, just inside the given
+// outline, over a face of the given colour. The kit's faces keep their own
+// colours whatever the desktop's scheme, so the system's focus colour may all
+// but vanish on them: where it doesn't stand out from the face, the mark is
+// black or white instead.
+void DrawFocusMark(QPainter& painter, const QRectF& outline, qreal radius, const QPalette& palette,
+                   const QColor& face);
 
 }  // namespace platform

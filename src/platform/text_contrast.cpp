@@ -31,11 +31,15 @@ bool ReadsOn(const QColor& text, const QColor& background) {
     return ContrastRatio(text, background) >= kReadableContrast;
 }
 
-QColor ReadableTextColor(const QColor& text, const QColor& background) {
-    if (ReadsOn(text, background)) return text;
+QColor StandingOutColor(const QColor& color, const QColor& background, double least) {
+    if (ContrastRatio(color, background) >= least) return color;
     const QColor black(Qt::black);
     const QColor white(Qt::white);
     return ContrastRatio(black, background) >= ContrastRatio(white, background) ? black : white;
+}
+
+QColor ReadableTextColor(const QColor& text, const QColor& background) {
+    return StandingOutColor(text, background, kReadableContrast);
 }
 
 }  // namespace platform

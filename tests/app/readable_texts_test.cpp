@@ -36,19 +36,6 @@
 
 namespace {
 
-// A light scheme with text colours of its own, as GNOME's Adwaita has them.
-QPalette AdwaitaLikePalette() {
-    QPalette palette;
-    palette.setColor(QPalette::Window, QColor(246, 245, 244));
-    palette.setColor(QPalette::WindowText, QColor(46, 52, 54));
-    palette.setColor(QPalette::Base, Qt::white);
-    palette.setColor(QPalette::Text, QColor(46, 52, 54));
-    palette.setColor(QPalette::Button, QColor(237, 235, 233));
-    palette.setColor(QPalette::ButtonText, QColor(46, 52, 54));
-    palette.setColor(QPalette::Link, QColor(27, 106, 203));
-    return palette;
-}
-
 struct Scheme {
     const char* name;
     // Nothing for Qt's own default palette, left as it is.

@@ -106,6 +106,32 @@ TEST_P(CustomButtonLook, LooksTheSameInTheDarkAppearance) {
     EXPECT_EQ(RenderAlone(button), light);
 }
 
+// Without the focus the face runs right up to the border, where a focus mark
+// would lie, whatever the scheme's focus colour.
+TEST_P(CustomButtonLook, UnfocusedButtonShowsNoFocusMark) {
+    const QImage plain = RenderAlone(button);
+    const int right = button.width() - 1;
+    const int bottom = button.height() - 1;
+    const int arc = 10;  // clear of the corners
+    for (int inset = 1; inset <= 3; ++inset) {
+        for (int x = arc; x <= right - arc; ++x) {
+            ASSERT_EQ(plain.pixelColor(x, inset), kFace) << x << "," << inset;
+            ASSERT_EQ(plain.pixelColor(x, bottom - inset), kFace) << x << "," << bottom - inset;
+        }
+        for (int y = arc; y <= bottom - arc; ++y) {
+            ASSERT_EQ(plain.pixelColor(inset, y), kFace) << inset << "," << y;
+            ASSERT_EQ(plain.pixelColor(right - inset, y), kFace) << right - inset << "," << y;
+        }
+    }
+    for (const QColor focusColour : {QColor(Qt::white), QColor(Qt::black), QColor(Qt::yellow)}) {
+        SCOPED_TRACE(focusColour.name().toStdString());
+        QPalette palette = button.palette();
+        palette.setColor(QPalette::Highlight, focusColour);
+        button.setPalette(palette);
+        EXPECT_EQ(RenderAlone(button), plain);
+    }
+}
+
 TEST_P(CustomButtonLook, DoesNotChangeUnderThePointer) {
     const QImage before = Grab(button);
     button.setAttribute(Qt::WA_UnderMouse, true);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace platform {
 
 namespace {
@@ -63,6 +65,33 @@ TEST(ReadableTextColor, KeepsATextColourThatReadsAndElseTakesBlackOrWhite) {
     for (const ReadableCase& c : cases) {
         SCOPED_TRACE(c.text.name().toStdString() + " on " + c.background.name().toStdString());
         EXPECT_EQ(ReadableTextColor(c.text, c.background), c.shown);
+    }
+}
+
+struct StandingOutCase {
+    QColor color;
+    QColor background;
+    double least;
+    QColor shown;
+};
+
+TEST(StandingOutColor, KeepsAColourThatStandsOutEnoughAndElseTakesBlackOrWhite) {
+    const QColor kitFace(58, 107, 242);
+    const QColor kitPressedFace(98, 137, 246);
+    const StandingOutCase cases[] = {
+        {QColor(148, 148, 148), Qt::white, kNonTextContrast, QColor(148, 148, 148)},
+        {QColor(149, 149, 149), Qt::white, kNonTextContrast, Qt::black},
+        {QColor(148, 148, 148), Qt::white, kReadableContrast, Qt::black},
+        {Qt::yellow, kitFace, kNonTextContrast, Qt::yellow},
+        // The focus colours of Qt's default palette and of Breeze Dark.
+        {QColor(48, 140, 198), kitFace, kNonTextContrast, Qt::white},
+        {QColor(61, 174, 233), kitFace, kNonTextContrast, Qt::white},
+        {QColor(48, 140, 198), kitPressedFace, kNonTextContrast, Qt::black},
+    };
+    for (const StandingOutCase& c : cases) {
+        SCOPED_TRACE(c.color.name().toStdString() + " on " + c.background.name().toStdString() +
+                     " needing " + std::to_string(c.least));
+        EXPECT_EQ(StandingOutColor(c.color, c.background, c.least), c.shown);
     }
 }
 

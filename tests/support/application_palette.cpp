@@ -2,6 +2,20 @@
 
 #include <QApplication>
 
+QPalette AdwaitaLikePalette() {
+    QPalette palette;
+    palette.setColor(QPalette::Window, QColor(246, 245, 244));
+    palette.setColor(QPalette::WindowText, QColor(46, 52, 54));
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Text, QColor(46, 52, 54));
+    palette.setColor(QPalette::Button, QColor(237, 235, 233));
+    palette.setColor(QPalette::ButtonText, QColor(46, 52, 54));
+    palette.setColor(QPalette::Link, QColor(27, 106, 203));
+    palette.setColor(QPalette::Highlight, QColor(53, 132, 228));
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    return palette;
+}
+
 QPalette BreezeDarkPalette() {
     const QColor window(35, 38, 41);
     const QColor text(239, 240, 241);

@@ -2,6 +2,9 @@
 
 #include <QPalette>
 
+// A light scheme with colours of its own, as GNOME's Adwaita has them.
+QPalette AdwaitaLikePalette();
+
 // A dark colour scheme as KDE's Breeze Dark hands it to Qt.
 QPalette BreezeDarkPalette();
 
