@@ -9,6 +9,7 @@
 
 #include "maze/recursive_backtracker.h"
 #include "maze/solution_finder.h"
+#include "platform/pdf_document.h"
 #include "render/maze_output_host.h"
 #include "render/maze_pdf.h"
 #include "render/maze_picture.h"
@@ -59,7 +60,9 @@ void BM_SaveJpeg200x200(benchmark::State& state) {
 
 void BM_SavePdf200x200(benchmark::State& state) {
     RunExport(state, "maze.pdf", [](const BenchHost& host, const QString& path) {
-        render::WriteMazePdf(host, kTitle, path);
+        platform::PdfDocument document(render::kPdfPageWidth, render::kPdfPageHeight);
+        render::ComposeMazePdf(document, host, kTitle);
+        document.Save(path);
     });
 }
 

@@ -19,6 +19,7 @@ class App : public QApplication {
     int MajorVersion() const { return majorVersion_; }
     int MinorVersion() const { return minorVersion_; }
     int BugVersion() const { return bugVersion_; }
+    // The program never reads the rest; the About window shows the first three.
     int NonReleaseVersion() const { return nonReleaseVersion_; }
     int StageCode() const { return stageCode_; }
     QString LongVersion() const { return longVersion_; }

@@ -23,7 +23,7 @@ namespace {
 
 const QColor kLabelColor(Qt::black);
 const QColor kLinkColor(0, 0, 255);
-// Set first by the layout, before the window takes the platform's background.
+// Painted only where the platform's background would not let the labels read.
 const QColor kOwnBackground(Qt::white);
 
 QPointer<winAbout>& AboutWindow() {

@@ -73,7 +73,7 @@ void winCustomSize::CreateControls() {
         "Note: Larger mazes take more time to generate and may require more memory.", this);
     lblInfo_->setObjectName("lblInfo");
     lblInfo_->setGeometry(0, 102, 452, 40);
-    lblInfo_->setFont(platform::ControlFont("System", 12, true, true));
+    lblInfo_->setFont(platform::ControlFont(platform::SystemFontName, 12, true, true));
     lblInfo_->setAlignment(Qt::AlignCenter);
     lblInfo_->setWordWrap(true);
     platform::SetPaletteColor(*lblInfo_, QPalette::WindowText, QColor(255, 0, 0));
@@ -91,7 +91,7 @@ void winCustomSize::CreateControls() {
 QLabel* winCustomSize::AddSizeLabel(const QString& name, const QString& text, int top) {
     auto* const label = new QLabel(text, this);
     label->setObjectName(name);
-    label->setFont(platform::ControlFont("System", 12, true));
+    label->setFont(platform::ControlFont(platform::SystemFontName, 12, true));
     label->setGeometry(20, top, 100, 20);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // Right-aligned against its field: where the system font runs wider than
@@ -105,7 +105,7 @@ QLineEdit* winCustomSize::AddSizeField(const QString& name, int top) {
     auto* const field = new QLineEdit("40", this);
     field->setObjectName(name);
     field->setGeometry(130, top, 80, 22);
-    field->setFont(platform::ControlFont("System", 12, false));
+    field->setFont(platform::ControlFont(platform::SystemFontName, 12, false));
     // A tab stop, so that the keyboard reaches both fields and leaves them.
     field->setFocusPolicy(Qt::StrongFocus);
     platform::SetPaletteColor(*field, QPalette::Base, Qt::white);

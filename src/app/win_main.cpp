@@ -130,7 +130,7 @@ QLabel* winMain::AddLabel(const QString& name, const QString& text, const QRect&
     auto* label = new QLabel(text, content_);
     label->setObjectName(name);
     platform::SetPaletteColor(*label, QPalette::WindowText, Qt::black);
-    label->setFont(platform::ControlFont("System", 12, true));
+    label->setFont(platform::ControlFont(platform::SystemFontName, 12, true));
     label->setAlignment(alignment);
     label->setGeometry(geometry);
     if (alignment.testFlag(Qt::AlignRight)) platform::WidenLeftToFit(*label, kLabelLeftmost);
@@ -142,7 +142,7 @@ QComboBox* winMain::AddPopup(const QString& name, const QStringList& rows, int i
                              const QRect& geometry) {
     auto* popup = new QComboBox(content_);
     popup->setObjectName(name);
-    popup->setFont(platform::ControlFont("System", 0, false));
+    popup->setFont(platform::ControlFont(platform::SystemFontName, 0, false));
     popup->addItems(rows);
     popup->setCurrentIndex(initialRow);
     popup->setGeometry(geometry);

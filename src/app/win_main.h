@@ -53,6 +53,7 @@ class winMain : public QMainWindow, public output::MazeOutputWindow {
     platform::DesktopCustomCheckBox* chkSolution() const { return chkSolution_; }
 
     // The menu item of that name anywhere in the window's menu bar, or null.
+    // The program never calls it: it stands for the menu-item accessors.
     QAction* MenuItem(const QString& name) const;
 
     // Generates a maze at the stored size with the algorithm pop-up's row,

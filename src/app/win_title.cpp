@@ -15,14 +15,14 @@ void winTitle::CreateControls() {
     lblWidth_ = new QLabel("Title", this);
     lblWidth_->setObjectName("lblWidth");
     lblWidth_->setGeometry(20, 22, 352, 20);
-    lblWidth_->setFont(platform::ControlFont("System", 12, true));
+    lblWidth_->setFont(platform::ControlFont(platform::SystemFontName, 12, true));
     lblWidth_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     platform::SetPaletteColor(*lblWidth_, QPalette::WindowText, Qt::black);
 
     txtTitle_ = new QLineEdit(this);
     txtTitle_->setObjectName("txtTitle");
     txtTitle_->setGeometry(20, 43, 352, 22);
-    txtTitle_->setFont(platform::ControlFont("System", 12, false));
+    txtTitle_->setFont(platform::ControlFont(platform::SystemFontName, 12, false));
     txtTitle_->setFocusPolicy(Qt::ClickFocus);
     platform::SetPaletteColor(*txtTitle_, QPalette::Base, Qt::white);
     platform::SetPaletteColor(*txtTitle_, QPalette::Text, Qt::black);

@@ -33,7 +33,7 @@ CustomButtonStyle CustomButtonStyle::MainWindow() {
 
 CustomButtonStyle CustomButtonStyle::Dialog() {
     CustomButtonStyle style = SharedLook();
-    style.FontName = "System";
+    style.FontName = SystemFontName;
     style.TabStop = true;
     return style;
 }

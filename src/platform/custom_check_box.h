@@ -41,7 +41,6 @@ class DesktopCustomCheckBox : public QAbstractButton {
     bool Value() const { return isChecked(); }
     void SetValue(bool value) { setChecked(value); }
 
-    const CustomCheckBoxStyle& Style() const { return style_; }
     // Where the box is drawn, in the control's coordinates.
     QRect IndicatorRect() const;
 

@@ -2,14 +2,10 @@
 
 namespace platform {
 
-namespace {
-
-QStringList& Registry() {
+QStringList& FileType::Registry() {
     static QStringList names;
     return names;
 }
-
-}  // namespace
 
 void FileType::SetImported(bool value) {
     Withdraw();
@@ -46,10 +42,6 @@ void FileType::Withdraw() {
     if (!registered_) return;
     Registry().removeOne(name_);
     registered_ = false;
-}
-
-QStringList RegisteredFileTypeNames() {
-    return Registry();
 }
 
 }  // namespace platform

@@ -35,11 +35,15 @@ class FileType {
 
     // Records the type with the platform's registry under its Name, once.
     void Register() const;
-    bool IsRegistered() const { return registered_; }
     // The extensions without their dots, in their listed order ("jpg", "jpeg").
     QStringList ExtensionList() const;
 
   private:
+    // Tests read the registry; the program only fills it.
+    friend struct FileTypeRegistryProbe;
+    // The names of the types registered so far, in the order of registration.
+    static QStringList& Registry();
+
     void Set(QString& field, const QString& value);
     void Withdraw();
 
@@ -53,8 +57,5 @@ class FileType {
     QString uti_;
     mutable bool registered_ = false;
 };
-
-// The names of the types registered so far, in the order of registration.
-QStringList RegisteredFileTypeNames();
 
 }  // namespace platform

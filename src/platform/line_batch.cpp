@@ -184,13 +184,6 @@ void LineBatch::TakeMerged(const LineTaker& take, const RectTaker& takeWhole) {
     Reset();
 }
 
-std::vector<QLineF> LineBatch::TakeMerged() {
-    std::vector<QLineF> all;
-    TakeMerged(
-        [&](std::span<const QLineF> part) { all.insert(all.end(), part.begin(), part.end()); });
-    return all;
-}
-
 void LineBatch::Reset() {
     unjoinable_.clear();
     gridLineCount_ = 0;

@@ -38,8 +38,6 @@ class LineBatch {
     // rectangles that span their two ends.
     using RectTaker = std::function<void(std::span<const QRect>)>;
     void TakeMerged(const LineTaker& take, const RectTaker& takeWhole);
-    // The lines all at once.
-    std::vector<QLineF> TakeMerged();
 
   private:
     static constexpr std::uint32_t kNone = UINT32_MAX;

@@ -1,7 +1,6 @@
 #include "platform/painter_graphics.h"
 
 #include <QFontMetricsF>
-#include <QGuiApplication>
 #include <QPaintDevice>
 #include <algorithm>
 #include <cmath>
@@ -203,8 +202,7 @@ void PainterGraphics::FlushLines() {
 }
 
 QFont PainterGraphics::Font() const {
-    QFont font = QGuiApplication::font();
-    if (fontName_ != QStringLiteral("System")) font.setFamilies({fontName_});
+    QFont font = NamedFont(fontName_);
     if (fontSize_ > 0) {
         // Qt sizes fonts in points; S points at the device's 72 / dpi makes the
         // text S device units tall.

@@ -6,6 +6,7 @@
 #include <QString>
 #include <optional>
 
+#include "platform/control_font.h"
 #include "platform/graphics.h"
 #include "platform/line_batch.h"
 #include "platform/oval_batch.h"
@@ -82,7 +83,7 @@ class PainterGraphics : public Graphics {
     std::optional<QPainter> ownPainter_;
     QPainter& painter_;
     QColor color_;
-    QString fontName_ = QStringLiteral("System");
+    QString fontName_ = SystemFontName;
     double fontSize_ = 0;
     LineBatch ownLines_;
     LineBatch& lines_;

@@ -20,10 +20,4 @@ void ComposeMazePdf(platform::PdfDocument& document, const MazeOutputHost& host,
     DrawMazePdfPage(*g, host, document.Title());
 }
 
-void WriteMazePdf(const MazeOutputHost& host, const QString& title, const QString& path) {
-    platform::PdfDocument document(kPdfPageWidth, kPdfPageHeight);
-    ComposeMazePdf(document, host, title);
-    document.Save(path);
-}
-
 }  // namespace render

@@ -24,8 +24,4 @@ void DrawMazePdfPage(platform::Graphics& g, const MazeOutputHost& host, const QS
 void ComposeMazePdf(platform::PdfDocument& document, const MazeOutputHost& host,
                     const QString& title);
 
-// Builds the document with the title and writes it to the path, without any
-// dialog. Raises RuntimeException.
-void WriteMazePdf(const MazeOutputHost& host, const QString& title, const QString& path);
-
 }  // namespace render

@@ -2,6 +2,7 @@
 
 #include "app/file_type_group.h"
 #include "platform/file_type.h"
+#include "support/file_type_registry_probe.h"
 
 namespace {
 
@@ -40,10 +41,10 @@ TEST_P(FileTypeMember, IsRegisteredAndReadsAsItsName) {
     const ExpectedType& expected = GetParam();
     const platform::FileType* const type = expected.member();
     ASSERT_NE(type, nullptr);
-    EXPECT_TRUE(type->IsRegistered());
+    EXPECT_TRUE(platform::FileTypeRegistryProbe::IsRegistered(*type));
     EXPECT_EQ(type->ToString(), expected.name);
     EXPECT_EQ(QString(*type), expected.name);
-    EXPECT_TRUE(platform::RegisteredFileTypeNames().contains(expected.name));
+    EXPECT_TRUE(platform::FileTypeRegistryProbe::Names().contains(expected.name));
 }
 
 TEST_P(FileTypeMember, IsTheSameObjectAtEveryCall) {
@@ -71,7 +72,7 @@ TEST(FileTypeGroup1, MembersAreThreeDistinctObjects) {
 }
 
 TEST(FileTypeGroup1, StartUpRegistersJpegPngAndPdfFirstAndInOrder) {
-    EXPECT_EQ(platform::RegisteredFileTypeNames().mid(0, 3),
+    EXPECT_EQ(platform::FileTypeRegistryProbe::Names().mid(0, 3),
               QStringList({"image/jpeg", "image/png", "application/pdf"}));
 }
 

@@ -6,9 +6,9 @@
 #include <QTemporaryDir>
 
 #include "platform/runtime_exception.h"
-#include "render/maze_pdf.h"
 #include "support/fake_output_host.h"
 #include "support/file_size_limit.h"
+#include "support/maze_pdf_file.h"
 #include "support/modal_driver.h"
 #include "support/pdf_probe.h"
 #include "support/scripted_desktop_services.h"
@@ -118,7 +118,7 @@ TEST_F(PdfExportTest, ThePageShowsTheMazeWithRedDotsOnlyWhenTheSolutionIsShown) 
     for (const bool showSolution : {false, true}) {
         SCOPED_TRACE(showSolution ? "solution shown" : "solution hidden");
         host_.SetShowSolution(showSolution);
-        render::WriteMazePdf(host_, "Dots", PathOf("dots.pdf"));
+        WriteMazePdf(host_, "Dots", PathOf("dots.pdf"));
         const QImage page = RenderPdfPage(PathOf("dots.pdf"), 72);
         ASSERT_EQ(page.size(), QSize(612, 792));
         EXPECT_TRUE(Near(page.pixelColor(CellCentre(0, 0)), QColor(0, 255, 0)));

@@ -20,6 +20,7 @@
 #include "platform/desktop_services.h"
 #include "platform/file_type.h"
 #include "platform/painter_graphics.h"
+#include "support/file_type_registry_probe.h"
 #include "support/main_window_harness.h"
 #include "support/modal_driver.h"
 #include "support/top_level_windows.h"
@@ -43,9 +44,10 @@ TEST(StartUp, RegistersTheFileTypesFirst) {
     for (const platform::FileType* type :
          {FileTypeGroup1::Jpeg(), FileTypeGroup1::Png(), FileTypeGroup1::Pdf()}) {
         ASSERT_NE(type, nullptr);
-        EXPECT_TRUE(type->IsRegistered()) << type->Name().toStdString();
+        EXPECT_TRUE(platform::FileTypeRegistryProbe::IsRegistered(*type))
+            << type->Name().toStdString();
     }
-    const QStringList registered = platform::RegisteredFileTypeNames();
+    const QStringList registered = platform::FileTypeRegistryProbe::Names();
     ASSERT_GE(registered.size(), 3);
     EXPECT_EQ(registered.mid(0, 3),
               QStringList({FileTypeGroup1::Jpeg()->Name(), FileTypeGroup1::Png()->Name(),

@@ -16,6 +16,7 @@
 #include "render/printed_page.h"
 #include "support/character_ink.h"
 #include "support/fake_output_host.h"
+#include "support/maze_pdf_file.h"
 #include "support/pdf_probe.h"
 #include "support/scripted_desktop_services.h"
 #include "support/test_mazes.h"
@@ -74,7 +75,7 @@ class TitleOnEveryOutput : public testing::TestWithParam<TitleCase> {
     // The page is looked at at 144 dots per inch, two pixels a point.
     std::vector<CharacterInk> OnPdfPage() {
         const QString path = dir_.filePath("page.pdf");
-        render::WriteMazePdf(host_, Title(), path);
+        WriteMazePdf(host_, Title(), path);
         platform::PdfDocument measure(render::kPdfPageWidth, render::kPdfPageHeight);
         const LaidOutText title = LayOutTitle(*measure.Graphics(), render::kPdfPageLayout, Title());
         return InkOfCharacters(RenderPdfPage(path, 144), title, 2);
@@ -218,7 +219,7 @@ TEST_F(TitleInWords, LeavesThePagesDrawingCommandsAsTheyWere) {
 
 TEST_F(TitleInWords, AroundEmojiStayTextOnThePdfPage) {
     const QString path = PathOf("page.pdf");
-    render::WriteMazePdf(host_, "Maze " + kPuzzlePiece + kMouse + kCheese + " fun", path);
+    WriteMazePdf(host_, "Maze " + kPuzzlePiece + kMouse + kCheese + " fun", path);
     const QString text = PdfTextLines(path).join(' ');
     EXPECT_TRUE(text.contains("Maze")) << text.toStdString();
     EXPECT_TRUE(text.contains("fun")) << text.toStdString();

@@ -26,10 +26,18 @@ Lines Sorted(Lines lines) {
     return lines;
 }
 
+// The merged lines all at once.
+Lines TakeMerged(LineBatch& batch) {
+    Lines all;
+    batch.TakeMerged(
+        [&](std::span<const QLineF> part) { all.insert(all.end(), part.begin(), part.end()); });
+    return all;
+}
+
 Lines Merge(const Lines& lines) {
     LineBatch batch;
     for (const QLineF& line : lines) batch.Add(line);
-    return Sorted(batch.TakeMerged());
+    return Sorted(TakeMerged(batch));
 }
 
 struct MergeCase {
@@ -117,7 +125,7 @@ TEST(LineBatch, LinesThatAreNotFinitePassUnchanged) {
     batch.Add({5, kNaN, 9, kNaN});
     batch.Add({0, 1, infinity, 1});
     batch.Add({0, 1, 5, 1});
-    const Lines merged = batch.TakeMerged();
+    const Lines merged = TakeMerged(batch);
     ASSERT_EQ(merged.size(), 4u);
     EXPECT_EQ(merged[0].x2(), 5);
     EXPECT_EQ(merged[1].x1(), 5);
@@ -148,7 +156,7 @@ TEST(LineBatch, ClosedGridJoinsIntoOneLinePerGridLine) {
         expected.push_back({11, 4 + y * cell, 11 + columns * cell, 4 + y * cell});
     for (int x = 0; x <= columns; ++x)
         expected.push_back({11 + x * cell, 4, 11 + x * cell, 4 + rows * cell});
-    EXPECT_EQ(Sorted(batch.TakeMerged()), Sorted(expected));
+    EXPECT_EQ(Sorted(TakeMerged(batch)), Sorted(expected));
 }
 
 // Random pieces on a few grid lines against the union worked out unit by unit;
@@ -177,7 +185,7 @@ TEST_P(LineBatchRandom, JoinedLinesCoverExactlyThePiecesUnion) {
         bool joined[2][4][kLength] = {};
         bool reached[2][4][kLength + 1] = {};
         int lines[2][4] = {};
-        for (const QLineF& l : batch.TakeMerged()) {
+        for (const QLineF& l : TakeMerged(batch)) {
             const bool vertical = l.x1() == l.x2();
             const int line = int((vertical ? l.x1() : l.y1()) / unit);
             const int low = int((vertical ? l.y1() : l.x1()) / unit);
@@ -217,15 +225,15 @@ TEST(LineBatch, TakingEmptiesTheBatchAndItStartsAfresh) {
     EXPECT_TRUE(batch.IsEmpty());
     batch.Add({0, 0, 5, 0});
     EXPECT_FALSE(batch.IsEmpty());
-    EXPECT_EQ(batch.TakeMerged().size(), 1u);
+    EXPECT_EQ(TakeMerged(batch).size(), 1u);
     EXPECT_TRUE(batch.IsEmpty());
 
     // Grid lines of the first batch must not leak into the second.
     batch.Add({5, 0, 9, 0});
     batch.Add({0, 3, 0, 4});
-    EXPECT_EQ(Sorted(batch.TakeMerged()), Sorted({{5, 0, 9, 0}, {0, 3, 0, 4}}));
+    EXPECT_EQ(Sorted(TakeMerged(batch)), Sorted({{5, 0, 9, 0}, {0, 3, 0, 4}}));
     EXPECT_TRUE(batch.IsEmpty());
-    EXPECT_TRUE(batch.TakeMerged().empty());
+    EXPECT_TRUE(TakeMerged(batch).empty());
 
     // Taken as lines and rectangles: whole-number lines become the
     // rectangles between their ends.

@@ -5,6 +5,7 @@
 #include <ostream>
 #include <vector>
 
+#include "platform/control_font.h"
 #include "platform/graphics.h"
 
 // One call made on a RecordingGraphics: the operation's name as in Graphics
@@ -74,7 +75,7 @@ class RecordingGraphics : public platform::Graphics {
     double height_;
     double characterWidth_ = 10;
     QColor color_ = Qt::black;
-    QString fontName_ = QStringLiteral("System");
+    QString fontName_ = platform::SystemFontName;
     double fontSize_ = 0;
     // Reads are logged too, so the log changes in const calls.
     mutable std::vector<GraphicsCall> calls_;

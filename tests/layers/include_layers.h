@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace layers {
+
+// An #include that names a project folder the including file may not use.
+struct UpwardInclude {
+    int line = 0;  // counted from 1
+    std::string included;
+    friend bool operator==(const UpwardInclude&, const UpwardInclude&) = default;
+};
+
+// The includes among `lines` whose first folder is not in `allowed`. Quoted
+// includes without a folder stay beside their file and pass; one starting
+// with "." or ".." never passes, as the project includes from its roots. Among <…> includes only
+// those naming one of `projectFolders` are the project's own: <QString> and <sys/…> pass.
+std::vector<UpwardInclude> FindUpwardIncludes(const std::vector<std::string>& lines,
+                                              const std::vector<std::string_view>& allowed,
+                                              const std::vector<std::string_view>& projectFolders);
+
+// The file's lines, without their line ends.
+std::vector<std::string> ReadLines(const std::filesystem::path& file);
+
+}  // namespace layers

@@ -1,0 +1,10 @@
+#include "support/maze_pdf_file.h"
+
+#include "platform/pdf_document.h"
+#include "render/maze_pdf.h"
+
+void WriteMazePdf(const render::MazeOutputHost& host, const QString& title, const QString& path) {
+    platform::PdfDocument document(render::kPdfPageWidth, render::kPdfPageHeight);
+    render::ComposeMazePdf(document, host, title);
+    document.Save(path);
+}
