@@ -49,6 +49,8 @@ inline constexpr TitledPageLayout kPdfPageLayout{612, 792, 16, 36, {18, 48, 576,
 
 // The printed page scales with the surface the print dialog hands back, of
 // pageWidth x pageHeight units, each already truncated to a whole number.
+// On paper too short for its fractions the margin, fonts and bands shrink
+// until the maze box holds the largest maze at one unit a cell.
 TitledPageLayout LayoutPrintedPage(std::int64_t pageWidth, std::int64_t pageHeight);
 
 }  // namespace render

@@ -30,6 +30,9 @@ void DrawMazeInBox(platform::Graphics& g, const TitledPageLayout& layout,
     // An empty maze draws nothing; its size must not be divided by.
     if (!maze::HoldsEveryCell(model)) return;
     const MazePlacement place = FitMazeInBox(layout.mazeBox, model.mazeWidth, model.mazeHeight);
+    // A maze the box cannot hold at one unit a cell is left off whole rather
+    // than drawn shrunk to a point or spilling over the texts.
+    if (place.cellSize < 1) return;
     g.Translate(place.left, place.top);
     drawMaze(g, model, host.ShowSolution(), place.cellSize);
     g.Translate(-place.left, -place.top);

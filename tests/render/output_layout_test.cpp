@@ -284,6 +284,60 @@ INSTANTIATE_TEST_SUITE_P(
                     PageCase{"PrintedA4At300", LayoutPrintedPage(2480, 3508), 3508}),
     [](const testing::TestParamInfo<PageCase>& info) { return std::string(info.param.name); });
 
+// However short, narrow or wide the surface, the printed page's sizes stay
+// positive and its three strips keep their order: the title's baseline a
+// caption's size above the maze box, the caption's a caption's size below.
+TEST(PrintLayoutOnAnyPage, KeepsEverySizePositiveAndTheStripsInOrder) {
+    const std::int64_t sizes[] = {20,  33,  34,  75,  76,   100,  150,  200,  219,  220,  236,
+                                  300, 354, 590, 612, 1000, 2362, 2550, 3543, 4000, 11811};
+    for (const std::int64_t p : sizes) {
+        for (const std::int64_t q : sizes) {
+            SCOPED_TRACE(testing::Message() << p << " x " << q);
+            const TitledPageLayout layout = LayoutPrintedPage(p, q);
+            const PageBox& box = layout.mazeBox;
+            EXPECT_GE(layout.titleFontSize, 1);
+            EXPECT_GE(layout.captionFontSize, 1);
+            EXPECT_GE(layout.captionX, 1);
+            EXPECT_GE(box.left, 1) << "the near walls lie on the page";
+            EXPECT_GE(box.width, 0);
+            EXPECT_GE(box.height, 0);
+            EXPECT_LT(box.left + box.width, p) << "the far walls lie on the page";
+            EXPECT_LE(layout.titleBaseline + layout.captionFontSize, box.top);
+            EXPECT_LE(box.top + box.height + layout.captionFontSize, layout.captionBaseline);
+            EXPECT_LT(layout.captionBaseline, q);
+            // From 20 mm at 300 dpi up, the box holds the largest maze's
+            // height at a unit a cell.
+            if (q >= 236) {
+                EXPECT_GE(box.height, 200);
+            }
+        }
+    }
+}
+
+// A maze the page cannot hold at one unit a cell is left off whole; the
+// title and caption are drawn as ever.
+TEST(PrintLayoutOnAnyPage, LeavesOffAMazeItCannotHold) {
+    struct TooBig {
+        std::int64_t pageWidth;
+        std::int64_t pageHeight;
+        std::int64_t mazeWidth;
+        std::int64_t mazeHeight;
+    };
+    for (const TooBig c : {TooBig{3543, 150, 200, 200}, TooBig{3543, 150, 5, 200},
+                           TooBig{150, 3543, 200, 200}, TooBig{150, 3543, 200, 5}}) {
+        SCOPED_TRACE(testing::Message() << c.mazeWidth << " x " << c.mazeHeight << " maze on "
+                                        << c.pageWidth << " x " << c.pageHeight);
+        const FakeOutputHost host(CombMaze(c.mazeWidth, c.mazeHeight));
+        RecordingGraphics g(static_cast<double>(c.pageWidth), static_cast<double>(c.pageHeight));
+        DrawPrintedMazePage(g, LayoutPrintedPage(c.pageWidth, c.pageHeight), host, kTyped);
+        EXPECT_FALSE(g.Called("Translate"));
+        EXPECT_TRUE(g.CallsOf("FillRectangle").empty());
+        EXPECT_TRUE(g.CallsOf("DrawLine").empty());
+        EXPECT_TRUE(g.CallsOf("FillOval").empty());
+        EXPECT_EQ(TextsDrawn(g).size(), 2u) << "title and caption stay";
+    }
+}
+
 // Each output centres its title on its own width, truncating the measured
 // width first and the half toward zero, so a title wider than the page
 // starts left of it.

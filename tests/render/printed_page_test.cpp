@@ -69,6 +69,45 @@ TEST(PrintedPortraitPage, KeepsItsFractionsOfTheSurface) {
     }
 }
 
+// Every ordinary paper, upright or on its side, keeps the layout its
+// fractions give: each band a twenty-sixth of the height or, where that is
+// less, a margin and a caption's size.
+TEST(PrintedPageOnOrdinaryPaper, KeepsItsFractionsOfTheSurface) {
+    const Paper papers[] = {{"A3", QPageSize::A3},          {"A4", QPageSize::A4},
+                            {"A5", QPageSize::A5},          {"A6", QPageSize::A6},
+                            {"B5", QPageSize::B5},          {"Letter", QPageSize::Letter},
+                            {"Legal", QPageSize::Legal},    {"Executive", QPageSize::Executive},
+                            {"Tabloid", QPageSize::Tabloid}};
+    for (const Paper& paper : papers) {
+        for (const auto orientation : {QPageLayout::Portrait, QPageLayout::Landscape}) {
+            for (const int dotsPerInch : {72, 96, 150, 203, 300, 600}) {
+                for (const bool wholeSheet : {true, false}) {
+                    const QSize surface =
+                        PrinterSurface(paper, orientation, dotsPerInch, wholeSheet);
+                    const std::int64_t p = surface.width();
+                    const std::int64_t q = surface.height();
+                    SCOPED_TRACE(testing::Message() << paper.name << " at " << dotsPerInch
+                                                    << " dpi, " << p << " x " << q);
+                    const std::int64_t m = p / 34;
+                    const std::int64_t band = std::max(q / 26, m + p / 76);
+                    const TitledPageLayout layout = LayoutPrintedPage(p, q);
+                    EXPECT_EQ(layout.pageWidth, p);
+                    EXPECT_EQ(layout.pageHeight, q);
+                    EXPECT_EQ(layout.titleFontSize, p / 38);
+                    EXPECT_EQ(layout.titleBaseline, 2 * m);
+                    EXPECT_EQ(layout.mazeBox.left, m);
+                    EXPECT_EQ(layout.mazeBox.top, m + band);
+                    EXPECT_EQ(layout.mazeBox.width, p - 2 * m);
+                    EXPECT_EQ(layout.mazeBox.height, q - 2 * m - 2 * band);
+                    EXPECT_EQ(layout.captionFontSize, p / 76);
+                    EXPECT_EQ(layout.captionX, m);
+                    EXPECT_EQ(layout.captionBaseline, q - 2 * m);
+                }
+            }
+        }
+    }
+}
+
 struct ClearanceCase {
     Paper paper;
     QPageLayout::Orientation orientation;
@@ -109,15 +148,20 @@ std::string ClearanceCaseName(const testing::TestParamInfo<ClearanceCase>& info)
 // Descenders below the title's baseline and tall letters in the caption.
 const QString kTitle = "Quirky jigsaw puzzles for pygmy yaks (Ågjpqy|)";
 
+// One layer of the printed page, drawn on an image of its surface.
+QImage DrawPrintedLayer(const TitledPageLayout& layout, const QSize& surface,
+                        const MazeOutputHost& host, PageLayer kept) {
+    QImage image = WhiteImage(surface.width(), surface.height());
+    platform::PainterGraphics painter(image);
+    LayerGraphics layer(painter, kept);
+    DrawPrintedMazePage(layer, layout, host, kTitle);
+    return image;
+}
+
 class PrintedPageClearance : public testing::TestWithParam<ClearanceCase> {
   protected:
-    // One layer of the printed page, drawn on an image of its surface.
     QImage DrawLayer(const TitledPageLayout& layout, const QSize& surface, PageLayer kept) const {
-        QImage image = WhiteImage(surface.width(), surface.height());
-        platform::PainterGraphics painter(image);
-        LayerGraphics layer(painter, kept);
-        DrawPrintedMazePage(layer, layout, host_, kTitle);
-        return image;
+        return DrawPrintedLayer(layout, surface, host_, kept);
     }
 
     FakeOutputHost host_{CombMaze(GetParam().mazeWidth, GetParam().mazeHeight),
@@ -146,6 +190,98 @@ TEST_P(PrintedPageClearance, TitleLiesWhollyAboveTheMazeAndCaptionWhollyBelowIt)
 
 INSTANTIATE_TEST_SUITE_P(Papers, PrintedPageClearance, testing::ValuesIn(AllClearanceCases()),
                          ClearanceCaseName);
+
+// Paper of the user's own size, as the print dialog lets one set it.
+QSize CustomPaperSurface(const QSizeF& millimetres, int dotsPerInch) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(millimetres, QPageSize::Millimeter));
+    printer.setFullPage(true);
+    printer.setResolution(dotsPerInch);
+    return {printer.width(), printer.height()};
+}
+
+struct OddPaperCase {
+    const char* name;
+    QSizeF millimetres;
+    std::int64_t mazeWidth;
+    std::int64_t mazeHeight;
+};
+
+void PrintTo(const OddPaperCase& c, std::ostream* os) {
+    *os << c.millimetres.width() << " x " << c.millimetres.height() << " mm with a " << c.mazeWidth
+        << " x " << c.mazeHeight << " maze";
+}
+
+std::vector<OddPaperCase> AllOddPaperCases() {
+    const std::pair<const char*, QSizeF> papers[] = {{"Strip300x20", {300, 20}},
+                                                     {"Strip1000x30", {1000, 30}},
+                                                     {"Strip200x30", {200, 30}},
+                                                     {"Ribbon20x300", {20, 300}},
+                                                     {"Square50", {50, 50}}};
+    const std::pair<std::int64_t, std::int64_t> mazes[] = {
+        {5, 5}, {40, 40}, {200, 200}, {200, 5}, {5, 200}};
+    std::vector<OddPaperCase> cases;
+    for (const auto& [name, millimetres] : papers) {
+        for (const auto& [width, height] : mazes) {
+            cases.push_back({name, millimetres, width, height});
+        }
+    }
+    return cases;
+}
+
+class PrintedPageOnOddPaper : public testing::TestWithParam<OddPaperCase> {
+  protected:
+    // The solution's dots keep a size of their own on small cells and reach
+    // furthest beyond the maze's rectangle.
+    void SetUp() override { host_.SetShowSolution(true); }
+
+    QImage DrawLayer(const TitledPageLayout& layout, const QSize& surface, PageLayer kept) const {
+        return DrawPrintedLayer(layout, surface, host_, kept);
+    }
+
+    FakeOutputHost host_{CombMaze(GetParam().mazeWidth, GetParam().mazeHeight),
+                         "Kruskal's Algorithm"};
+};
+
+// Title, maze and caption each keep a strip of the page of their own, the
+// maze whole and upright at one dot a cell or more.
+TEST_P(PrintedPageOnOddPaper, KeepsTheMazeWholeBetweenTitleAndCaption) {
+    const OddPaperCase& c = GetParam();
+    const QSize surface = CustomPaperSurface(c.millimetres, 300);
+    const TitledPageLayout layout = LayoutPrintedPage(surface.width(), surface.height());
+    const MazePlacement at = FitMazeInBox(layout.mazeBox, c.mazeWidth, c.mazeHeight);
+    ASSERT_GE(at.cellSize, 1) << "surface " << surface.width() << " x " << surface.height();
+    EXPECT_GE(layout.titleFontSize, 1);
+    EXPECT_GE(layout.captionFontSize, 1);
+
+    // The walls run from the first cell's corner to one dot beyond the last.
+    const QRect placed(QPoint(at.left, at.top), QPoint(at.left + at.cellSize * c.mazeWidth,
+                                                       at.top + at.cellSize * c.mazeHeight));
+    const QRect page(QPoint(0, 0), surface);
+    const QImage shapes = DrawLayer(layout, surface, PageLayer::Shapes);
+    const QRect maze = InkBounds(shapes);
+    EXPECT_TRUE(page.contains(placed)) << "the maze's rectangle runs off the page";
+    EXPECT_TRUE(maze.contains(placed)) << "the maze is not drawn whole where it was placed";
+    EXPECT_TRUE(page.contains(maze)) << "the maze's ink runs off the page";
+
+    const QImage text = DrawLayer(layout, surface, PageLayer::Text);
+    const QRect mazeRows(0, maze.top(), surface.width(), maze.height());
+    EXPECT_TRUE(InkBounds(text, mazeRows).isNull()) << "text ink in the maze's strip";
+    EXPECT_LT(layout.titleBaseline, maze.top());
+    EXPECT_FALSE(InkBounds(text, QRect(0, 0, surface.width(), maze.top())).isNull())
+        << "no title above the maze";
+    EXPECT_GT(layout.captionBaseline, maze.bottom());
+    const QRect belowMaze(0, maze.bottom() + 1, surface.width(), surface.height() - maze.bottom());
+    EXPECT_FALSE(InkBounds(text, belowMaze).isNull()) << "no caption below the maze";
+}
+
+INSTANTIATE_TEST_SUITE_P(Papers, PrintedPageOnOddPaper, testing::ValuesIn(AllOddPaperCases()),
+                         [](const testing::TestParamInfo<OddPaperCase>& info) {
+                             return std::string(info.param.name) + "Maze" +
+                                    std::to_string(info.param.mazeWidth) + "x" +
+                                    std::to_string(info.param.mazeHeight);
+                         });
 
 }  // namespace
 
