@@ -1,6 +1,7 @@
 #include "app/maze_printing.h"
 
 #include <QPrinter>
+#include <functional>
 
 #include "app/win_title.h"
 #include "platform/atomic_file.h"

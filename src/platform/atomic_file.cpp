@@ -108,7 +108,7 @@ bool HoldsEverythingWritten(QFile& file) {
 }
 
 // Puts the written temporary in the file's place in one step, once its bytes
-// are on the disk; otherwise removes it and says why.
+// are on the disk; otherwise says why not.
 std::optional<QString> PutInPlace(QFile& temporary, const QString& file) {
     if (::fsync(temporary.handle()) != 0) return SystemReason(errno);
     temporary.close();
