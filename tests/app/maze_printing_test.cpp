@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
 
 #include "support/fake_output_host.h"
+#include "support/file_size_limit.h"
 #include "support/modal_driver.h"
 #include "support/pdf_probe.h"
 #include "support/scripted_desktop_services.h"
@@ -40,6 +43,18 @@ class MazePrintingTest : public testing::Test {
 
     QString PrintedPath() const { return dir_.filePath("printed.pdf"); }
     bool SomethingPrinted() const { return QFile::exists(PrintedPath()); }
+    QStringList FilesBesideIt() const {
+        return QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+    void PutOldFile() const {
+        QFile file(PrintedPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("the maze printed last week");
+    }
+    QByteArray ReadPrintedFile() const {
+        QFile file(PrintedPath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
 
     QTemporaryDir dir_;
     ScopedScriptedDesktopServices services_;
@@ -90,6 +105,45 @@ TEST_F(MazePrintingTest, AnEmptyTitlePrintsThePageWithoutATitleLine) {
     PrintMaze(host_);
     EXPECT_EQ(ReadPdfFacts(PrintedPath()).pageCount, 1);
     EXPECT_EQ(PdfTextLines(PrintedPath()), QStringList{kCaption});
+}
+
+TEST_F(MazePrintingTest, PrintingToAFileReplacesTheOldOneWithTheWholePage) {
+    PutOldFile();
+    AnswerNextTitleDialog(TitleDialogAnswer::Ok());
+    PrintMaze(host_);
+
+    EXPECT_EQ(ReadPdfFacts(PrintedPath()).pageCount, 1);
+    EXPECT_EQ(PdfTextLines(PrintedPath()), (QStringList{kDefaultTitle, kCaption}));
+    EXPECT_EQ(FilesBesideIt(), QStringList{"printed.pdf"});
+    EXPECT_TRUE(services_->Messages().isEmpty());
+    EXPECT_TRUE(host_.StatusHistory().isEmpty());
+}
+
+TEST_F(MazePrintingTest, PrintingToAFileThatRunsOutOfRoomKeepsTheOldFileAndSaysWhy) {
+    // Refused from the first byte, after 4 KB, and at the page's last byte,
+    // as a full disk refuses; the system's reason must reach the user.
+    AnswerNextTitleDialog(TitleDialogAnswer::Ok());
+    PrintMaze(host_);
+    const auto pageSize = static_cast<std::uint64_t>(ReadPrintedFile().size());
+    ASSERT_GT(pageSize, 4096u);
+    const QString expected = QString("Error printing: Could not write \"%1\": %2")
+                                 .arg(PrintedPath(), QString::fromLocal8Bit(std::strerror(EFBIG)));
+    const std::uint64_t rooms[] = {0, 4096, pageSize - 1};
+    for (int tried = 1; const std::uint64_t room : rooms) {
+        SCOPED_TRACE(room);
+        PutOldFile();
+        AnswerNextTitleDialog(TitleDialogAnswer::Ok());
+        {
+            const ScopedFileSizeLimit limit(room);
+            PrintMaze(host_);
+        }
+        EXPECT_EQ(ReadPrintedFile(), "the maze printed last week");
+        EXPECT_EQ(FilesBesideIt(), QStringList{"printed.pdf"});
+        ASSERT_EQ(services_->Messages().size(), tried);
+        EXPECT_EQ(services_->Messages().last().toStdString(), expected.toStdString());
+        ++tried;
+    }
+    EXPECT_TRUE(host_.StatusHistory().isEmpty());
 }
 
 TEST_F(MazePrintingTest, CancellingThePrintDialogShowsNoTitleDialog) {

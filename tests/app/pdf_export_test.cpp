@@ -183,6 +183,25 @@ TEST_F(PdfExportTest, AWriteThatRunsOutOfRoomLeavesTheExistingFileAsItWas) {
     EXPECT_TRUE(ViewerCalls().empty());
 }
 
+TEST_F(PdfExportTest, ReplacesAFileWhoseNameIsNearlyAsLongAsNamesGet) {
+    // 251 bytes: the folder takes up to 255.
+    const QString name = QString(247, 'm') + ".pdf";
+    const QString path = PathOf(name);
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("last week's maze");
+    old.close();
+    services_->QueueSaveFileAnswer(path);
+    AnswerNextTitleDialog(TitleDialogAnswer::Ok());
+    SaveMazeToPDF(host_);
+
+    EXPECT_EQ(host_.StatusHistory(), QStringList{"Maze saved as PDF successfully!"});
+    EXPECT_EQ(ReadPdfFacts(path).pageCount, 1);
+    EXPECT_EQ(FilesWritten(), QStringList{name});
+    ASSERT_EQ(ViewerCalls().size(), 1u);
+    EXPECT_EQ(ViewerCalls()[0].text, path);
+}
+
 TEST_F(PdfExportTest, AFailureWhileTheDocumentIsBuiltIsShownAndNothingIsWrittenOrOpened) {
     HostOfAFailingPage host(CombMaze(40, 40));
     services_->QueueSaveFileAnswer(PathOf("Maze_40x40.pdf"));

@@ -216,6 +216,24 @@ TEST_P(PictureExportTest, AWriteThatRunsOutOfRoomKeepsTheExistingFileAndSaysWhy)
     }
 }
 
+TEST_P(PictureExportTest, ReplacesAFileWhoseNameIsNearlyAsLongAsNamesGet) {
+    // 251 bytes: the folder takes up to 255.
+    const QString name = QString(247, 'm') + QString(GetParam().suggestedName).right(4);
+    QFile old(PathOf(name));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("the picture saved last week");
+    old.close();
+    services_->QueueSaveFileAnswer(PathOf(name));
+    AnswerNextTitleDialog(TitleDialogAnswer::Ok());
+    Save();
+
+    EXPECT_TRUE(services_->Messages().isEmpty()) << services_->Messages().join("; ").toStdString();
+    EXPECT_EQ(host_.StatusHistory(),
+              QStringList{QString("Maze saved as %1 successfully!").arg(GetParam().formatName)});
+    EXPECT_EQ(QImage(PathOf(name)).size(), QSize(1600, 1820));
+    EXPECT_EQ(FilesWritten(), QStringList{name});
+}
+
 TEST_P(PictureExportTest, AnEmptyMazeShowsNothing) {
     host_.MutableModel().maze.clear();
     const ModalSentry sentry;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <cerrno>
 #include <cstring>
@@ -10,6 +11,7 @@
 
 #include "platform/runtime_exception.h"
 #include "support/file_size_limit.h"
+#include "support/qt_printers.h"
 
 namespace platform {
 
@@ -52,6 +54,76 @@ TEST_F(AtomicFileTest, ReplacesAnExistingFileWithTheWholeNewContents) {
     WriteFileAtomically(PathOf("maze.bin"), bytes);
     EXPECT_EQ(ReadAll(PathOf("maze.bin")), bytes);
     EXPECT_EQ(Entries(), QStringList{"maze.bin"});
+}
+
+// A name of the given length in bytes; `filler` is one or two bytes long.
+QString NameOfBytes(int bytes, const QString& filler) {
+    QString name;
+    while (name.toUtf8().size() + filler.toUtf8().size() <= bytes - 4) name += filler;
+    while (name.toUtf8().size() < bytes - 4) name += 'n';
+    return name + ".png";
+}
+
+TEST_F(AtomicFileTest, WritesWholeUnderTheLongestNamesTheFolderTakes) {
+    // The temporary beside the file must fit in the folder whatever the
+    // file's own name: 255 bytes is as long as a name gets, and letters of
+    // two bytes count twice.
+    const struct {
+        int bytes;
+        QString filler;
+    } names[] = {{251, "n"}, {255, "n"}, {255, QString::fromUtf8("\u00e9")}};
+    const QByteArray bytes(100000, 'x');
+    for (const auto& n : names) {
+        const QString name = NameOfBytes(n.bytes, n.filler);
+        ASSERT_EQ(name.toUtf8().size(), n.bytes);
+        for (const bool existing : {false, true}) {
+            SCOPED_TRACE(testing::Message() << n.bytes << " bytes of " << n.filler.toStdString()
+                                            << (existing ? ", replacing a file" : ", a new file"));
+            for (const QString& entry : Entries()) QFile::remove(PathOf(entry));
+            if (existing) {
+                QFile old(PathOf(name));
+                ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+                old.write("old contents");
+            }
+            EXPECT_EQ(FailureOf([&] { WriteFileAtomically(PathOf(name), bytes); }).toStdString(),
+                      "");
+            EXPECT_EQ(ReadAll(PathOf(name)), bytes);
+            EXPECT_EQ(Entries(), QStringList{name});
+        }
+    }
+}
+
+TEST_F(AtomicFileTest, ANameTooLongForTheFolderIsRefusedWithTheSystemsReason) {
+    const QString path = PathOf(NameOfBytes(256, "n"));
+    EXPECT_EQ(FailureOf([&] { WriteFileAtomically(path, QByteArray("new")); }).toStdString(),
+              QString("Could not write \"%1\": %2")
+                  .arg(path, QString::fromLocal8Bit(std::strerror(ENAMETOOLONG)))
+                  .toStdString());
+    EXPECT_TRUE(Entries().isEmpty());
+}
+
+TEST_F(AtomicFileTest, KeepsWhatStoodAtThePathApartFromItsContents) {
+    // A replaced file keeps its permissions; a link keeps pointing at its
+    // file, which gets the new contents; a new file gets the permissions any
+    // new file of the user's gets.
+    PutOldFile();
+    ASSERT_TRUE(QFile::setPermissions(PathOf("maze.bin"),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+    WriteFileAtomically(PathOf("maze.bin"), QByteArray("new"));
+    EXPECT_EQ(QFile::permissions(PathOf("maze.bin")), QFile::ReadOwner | QFile::WriteOwner |
+                                                          QFile::ReadUser | QFile::WriteUser |
+                                                          QFile::ReadGroup);
+
+    ASSERT_TRUE(QFile::link("maze.bin", PathOf("link.bin")));
+    WriteFileAtomically(PathOf("link.bin"), QByteArray("through the link"));
+    EXPECT_EQ(QFileInfo(PathOf("link.bin")).symLinkTarget(), PathOf("maze.bin"));
+    EXPECT_EQ(ReadAll(PathOf("maze.bin")), "through the link");
+
+    WriteFileAtomically(PathOf("new.bin"), QByteArray("new"));
+    QFile plain(PathOf("plain.bin"));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    EXPECT_EQ(QFile::permissions(PathOf("new.bin")), plain.permissions());
+    EXPECT_EQ(Entries(), (QStringList{"link.bin", "maze.bin", "new.bin", "plain.bin"}));
 }
 
 TEST_F(AtomicFileTest, AFolderThatIsAFileRaisesANamedFailureAndWritesNothing) {
