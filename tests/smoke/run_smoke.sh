@@ -13,20 +13,20 @@ program=$1
 tool=$2
 case_name=${3:-main-only}
 
-# Help menu: Alt+H opens it on "User Guide"; Down skips the separator.
+# Alt+H opens the Help menu on "User Guide"; in it, Down skips the separator.
 screen=1280x1024
 keys=()
 other=""
 window_manager=""
 case $case_name in
   main-only) ;;
-  about) keys=(alt+h Down Return); other="About" ;;
-  license) keys=(alt+h Down Down Return); other="License Agreement" ;;
+  about) keys=(Down Return); other="About" ;;
+  license) keys=(Down Down Return); other="License Agreement" ;;
   screen-*) screen=${case_name#screen-} ;;
   openbox-*)
     screen=${case_name#openbox-}
     window_manager=openbox
-    keys=(alt+h Down Down Return)
+    keys=(Down Down Return)
     other="License Agreement"
     ;;
   *) echo "unknown case $case_name"; exit 2 ;;
@@ -72,6 +72,8 @@ if [[ -n $window_manager ]]; then
   echo "main window's $settled"
 fi
 if [[ -n $other ]]; then
+  "$tool" key "Vek Maze" alt+h
+  "$tool" menu 10
   "$tool" key "Vek Maze" "${keys[@]}"
   "$tool" wait "$other" 10
 fi

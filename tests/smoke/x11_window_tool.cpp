@@ -1,10 +1,11 @@
-// A small X11 helper for the smoke test: waits for a window manager or for a
-// top-level window with a given title to appear, asks it to close the way a
+// A small X11 helper for the smoke test: waits for a window manager, a menu
+// or a top-level window with a given title to appear, asks it to close the way a
 // window manager's close button does (WM_DELETE_WINDOW), checks that its
 // frame lies on the screen, or types key chords into it through the XTEST
 // extension, as a keyboard would.
 //
 //   x11_window_tool wm     <seconds>
+//   x11_window_tool menu   <seconds>
 //   x11_window_tool wait   <title> <seconds>
 //   x11_window_tool close  <title>
 //   x11_window_tool inside <title>
@@ -185,6 +186,40 @@ int Inside(Display* display, const std::string& title) {
     return inside ? 0 : 1;
 }
 
+// A menu open on the screen: a viewable top-level window that no window
+// manager handles and that says it is a menu.
+bool MenuOpen(Display* display) {
+    const Atom types[] = {XInternAtom(display, "_NET_WM_WINDOW_TYPE_DROPDOWN_MENU", False),
+                          XInternAtom(display, "_NET_WM_WINDOW_TYPE_POPUP_MENU", False)};
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) {
+        return false;
+    }
+    bool open = false;
+    for (unsigned int i = 0; i < count && !open; ++i) {
+        XWindowAttributes attributes;
+        if (!XGetWindowAttributes(display, children[i], &attributes) ||
+            attributes.map_state != IsViewable || !attributes.override_redirect) {
+            continue;
+        }
+        for (const unsigned long type :
+             CardinalProperty(display, children[i], "_NET_WM_WINDOW_TYPE", XA_ATOM, 8)) {
+            open = open || type == types[0] || type == types[1];
+        }
+    }
+    if (children != nullptr) XFree(children);
+    return open;
+}
+
+int WaitForMenu(Display* display, int seconds) {
+    if (PollUntil(seconds, [&] { return MenuOpen(display); })) return 0;
+    std::fprintf(stderr, "no menu open within %d s\n", seconds);
+    return 1;
+}
+
 struct Frame {
     int x, y, width, height;
 };
@@ -278,11 +313,17 @@ int Key(Display* display, const std::string& title, const std::vector<std::strin
         return 1;
     }
     // Without a window manager nobody hands out the keyboard: give it to the
-    // window, as clicking into it would.
-    XRaiseWindow(display, window);
-    XSetInputFocus(display, window, RevertToParent, CurrentTime);
-    XSync(display, False);
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // window, as clicking into it would. A window that has it keeps it, and
+    // so does a menu open on it.
+    Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(display, &focus, &revert);
+    if (focus != window) {
+        XRaiseWindow(display, window);
+        XSetInputFocus(display, window, RevertToParent, CurrentTime);
+        XSync(display, False);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
     for (const std::string& chord : chords) {
         const std::vector<KeyCode> keys = ChordKeys(display, chord);
         if (keys.empty()) {
@@ -300,10 +341,11 @@ int Key(Display* display, const std::string& title, const std::vector<std::strin
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr,
-                     "usage: %s wm <seconds> | wait <title> <seconds> | close <title> | "
-                     "inside <title> | framed <title> <seconds> | key <title> <chord>...\n",
-                     argv[0]);
+        std::fprintf(
+            stderr,
+            "usage: %s wm <seconds> | menu <seconds> | wait <title> <seconds> | close <title> | "
+            "inside <title> | framed <title> <seconds> | key <title> <chord>...\n",
+            argv[0]);
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -319,6 +361,7 @@ int main(int argc, char** argv) {
     const std::string title = argv[2];
     int result = 2;
     if (command == "wm") result = WaitForWindowManager(display, std::atoi(argv[2]));
+    if (command == "menu") result = WaitForMenu(display, std::atoi(argv[2]));
     if (command == "wait" && argc >= 4) result = Wait(display, title, std::atoi(argv[3]));
     if (command == "close") result = Close(display, title);
     if (command == "inside") result = Inside(display, title);
