@@ -41,6 +41,17 @@ QMargins ExpectedFrame(const QWidget& window) {
     return standIn.frameMargins();
 }
 
+QSize MinimumOf(const QWidget& window) {
+    return QLayout::closestAcceptableSize(&window, QSize(0, 0));
+}
+
+// Gives the window the geometry, frame excluded; a top-level window moves
+// by its frame's corner.
+void SetPlacement(QWidget& window, const QRect& placed, const QMargins& frame) {
+    window.resize(placed.size());
+    window.move(placed.topLeft() - QPoint(frame.left(), frame.top()));
+}
+
 }  // namespace
 
 QRect FirstWindowPlacement(const QRect& available, QSize size, QSize minimum,
@@ -62,17 +73,6 @@ QRect PlacementOnceFramed(const QRect& available, const QRect& geometry, QSize m
 }
 
 namespace {
-
-QSize MinimumOf(const QWidget& window) {
-    return QLayout::closestAcceptableSize(&window, QSize(0, 0));
-}
-
-// Gives the window the geometry, frame excluded; a top-level window moves
-// by its frame's corner.
-void SetPlacement(QWidget& window, const QRect& placed, const QMargins& frame) {
-    window.resize(placed.size());
-    window.move(placed.topLeft() - QPoint(frame.left(), frame.top()));
-}
 
 // Watches a window from its showing until its frame is first known, then
 // places it again where that frame crosses the area. Under X11 the window
