@@ -18,8 +18,16 @@ namespace platform {
 QRect FirstWindowPlacement(const QRect& available, QSize size, QSize minimum,
                            const QMargins& frame);
 
+// Where a window already placed goes once its real frame is known: where it
+// is, if the frame lies inside the available area; placed again as above
+// with that frame if it doesn't.
+QRect PlacementOnceFramed(const QRect& available, const QRect& geometry, QSize minimum,
+                          const QMargins& frame);
+
 // Places a top-level window as above on the main screen, where the
-// program's plain windows first appear.
+// program's plain windows first appear. A window manager may frame the
+// window only once it is shown, bigger than expected: the first time the
+// frame is known, the window is placed again if the frame crosses the area.
 void PlaceOnMainScreen(QWidget& window);
 
 }  // namespace platform

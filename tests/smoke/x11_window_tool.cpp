@@ -1,12 +1,15 @@
-// A small X11 helper for the smoke test: waits for a top-level window with a
-// given title to appear, asks it to close the way a window manager's close
-// button does (WM_DELETE_WINDOW), checks that its frame lies on the screen,
-// or types key chords into it through the XTEST extension, as a keyboard
-// would.
+// A small X11 helper for the smoke test: waits for a window manager, a menu
+// or a top-level window with a given title to appear, asks it to close the way a
+// window manager's close button does (WM_DELETE_WINDOW), checks that its
+// frame lies on the screen, or types key chords into it through the XTEST
+// extension, as a keyboard would.
 //
+//   x11_window_tool wm     <seconds>
+//   x11_window_tool menu   <seconds>
 //   x11_window_tool wait   <title> <seconds>
 //   x11_window_tool close  <title>
 //   x11_window_tool inside <title>
+//   x11_window_tool framed <title> <seconds>
 //   x11_window_tool key    <title> <chord>...    chords such as alt+h, Down, Return
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -15,7 +18,9 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -67,13 +72,64 @@ Window FindWindow(Display* display, Window parent, const std::string& title) {
     return found;
 }
 
-int Wait(Display* display, const std::string& title, int seconds) {
+// Asks again every 50 ms until the condition holds or the time is up, so
+// that a slow machine only waits longer.
+template <typename Condition>
+bool PollUntil(int seconds, Condition condition) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    while (std::chrono::steady_clock::now() < deadline) {
-        if (FindWindow(display, DefaultRootWindow(display), title) != 0) return 0;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    for (;;) {
+        if (condition()) return true;
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+}
+
+int Wait(Display* display, const std::string& title, int seconds) {
+    if (PollUntil(seconds,
+                  [&] { return FindWindow(display, DefaultRootWindow(display), title) != 0; })) {
+        return 0;
     }
     std::fprintf(stderr, "no window titled \"%s\" within %d s\n", title.c_str(), seconds);
+    return 1;
+}
+
+// A 32-bit property of a window, as many values as it holds up to count.
+std::vector<unsigned long> CardinalProperty(Display* display, Window window, const char* name,
+                                            Atom type, unsigned long count) {
+    Atom actualType = None;
+    int format = 0;
+    unsigned long items = 0;
+    unsigned long remaining = 0;
+    unsigned char* data = nullptr;
+    std::vector<unsigned long> values;
+    if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0,
+                           static_cast<long>(count), False, type, &actualType, &format, &items,
+                           &remaining, &data) == Success &&
+        data != nullptr) {
+        if (actualType == type && format == 32) {
+            const auto* longs = reinterpret_cast<const unsigned long*>(data);
+            values.assign(longs, longs + items);
+        }
+        XFree(data);
+    }
+    return values;
+}
+
+// A window manager is running once the root names a check window that names
+// itself: it then redirects every top-level window's mapping to itself.
+bool WindowManagerRuns(Display* display) {
+    const std::vector<unsigned long> check = CardinalProperty(
+        display, DefaultRootWindow(display), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW, 1);
+    if (check.empty()) return false;
+    const Window checkWindow = check.front();
+    const std::vector<unsigned long> self =
+        CardinalProperty(display, checkWindow, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW, 1);
+    return !self.empty() && self.front() == checkWindow;
+}
+
+int WaitForWindowManager(Display* display, int seconds) {
+    if (PollUntil(seconds, [&] { return WindowManagerRuns(display); })) return 0;
+    std::fprintf(stderr, "no window manager within %d s\n", seconds);
     return 1;
 }
 
@@ -130,6 +186,89 @@ int Inside(Display* display, const std::string& title) {
     return inside ? 0 : 1;
 }
 
+// A menu open on the screen: a viewable top-level window that no window
+// manager handles and that says it is a menu.
+bool MenuOpen(Display* display) {
+    const Atom types[] = {XInternAtom(display, "_NET_WM_WINDOW_TYPE_DROPDOWN_MENU", False),
+                          XInternAtom(display, "_NET_WM_WINDOW_TYPE_POPUP_MENU", False)};
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) {
+        return false;
+    }
+    bool open = false;
+    for (unsigned int i = 0; i < count && !open; ++i) {
+        XWindowAttributes attributes;
+        if (!XGetWindowAttributes(display, children[i], &attributes) ||
+            attributes.map_state != IsViewable || !attributes.override_redirect) {
+            continue;
+        }
+        for (const unsigned long type :
+             CardinalProperty(display, children[i], "_NET_WM_WINDOW_TYPE", XA_ATOM, 8)) {
+            open = open || type == types[0] || type == types[1];
+        }
+    }
+    if (children != nullptr) XFree(children);
+    return open;
+}
+
+int WaitForMenu(Display* display, int seconds) {
+    if (PollUntil(seconds, [&] { return MenuOpen(display); })) return 0;
+    std::fprintf(stderr, "no menu open within %d s\n", seconds);
+    return 1;
+}
+
+struct Frame {
+    int x, y, width, height;
+};
+
+// The whole frame around a window framed by a window manager: the window's
+// own area on the screen grown by the extents the manager announces; none
+// before the manager has framed it.
+std::optional<Frame> ManagedFrame(Display* display, Window window) {
+    const std::vector<unsigned long> extents =
+        CardinalProperty(display, window, "_NET_FRAME_EXTENTS", XA_CARDINAL, 4);
+    XWindowAttributes attributes;
+    int x = 0;
+    int y = 0;
+    Window child = 0;
+    if (extents.size() != 4 || !XGetWindowAttributes(display, window, &attributes) ||
+        !XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child)) {
+        return std::nullopt;
+    }
+    const int left = static_cast<int>(extents[0]);
+    const int right = static_cast<int>(extents[1]);
+    const int top = static_cast<int>(extents[2]);
+    const int bottom = static_cast<int>(extents[3]);
+    return Frame{x - left, y - top, attributes.width + left + right,
+                 attributes.height + top + bottom};
+}
+
+// Waits until the window manager has framed the window and the whole frame
+// lies on the screen, then prints where it is; at the deadline, prints where
+// it last was.
+int Framed(Display* display, const std::string& title, int seconds) {
+    const int screenWidth = DisplayWidth(display, DefaultScreen(display));
+    const int screenHeight = DisplayHeight(display, DefaultScreen(display));
+    std::optional<Frame> frame;
+    const bool inside = PollUntil(seconds, [&] {
+        const Window window = FindWindow(display, DefaultRootWindow(display), title);
+        frame = window == 0 ? std::nullopt : ManagedFrame(display, window);
+        return frame && frame->x >= 0 && frame->y >= 0 && frame->x + frame->width <= screenWidth &&
+               frame->y + frame->height <= screenHeight;
+    });
+    if (!frame) {
+        std::fprintf(stderr, "no framed window titled \"%s\" within %d s\n", title.c_str(),
+                     seconds);
+        return 1;
+    }
+    std::printf("frame at %d,%d, %dx%d, on a %dx%d screen\n", frame->x, frame->y, frame->width,
+                frame->height, screenWidth, screenHeight);
+    return inside ? 0 : 1;
+}
+
 // The key codes of a chord such as "ctrl+shift+Tab": modifiers first, each
 // part named as an X key symbol; "alt" and "ctrl" stand for the left keys.
 std::vector<KeyCode> ChordKeys(Display* display, const std::string& chord) {
@@ -174,11 +313,17 @@ int Key(Display* display, const std::string& title, const std::vector<std::strin
         return 1;
     }
     // Without a window manager nobody hands out the keyboard: give it to the
-    // window, as clicking into it would.
-    XRaiseWindow(display, window);
-    XSetInputFocus(display, window, RevertToParent, CurrentTime);
-    XSync(display, False);
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // window, as clicking into it would. A window that has it keeps it, and
+    // so does a menu open on it.
+    Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(display, &focus, &revert);
+    if (focus != window) {
+        XRaiseWindow(display, window);
+        XSetInputFocus(display, window, RevertToParent, CurrentTime);
+        XSync(display, False);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
     for (const std::string& chord : chords) {
         const std::vector<KeyCode> keys = ChordKeys(display, chord);
         if (keys.empty()) {
@@ -196,10 +341,11 @@ int Key(Display* display, const std::string& title, const std::vector<std::strin
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr,
-                     "usage: %s wait <title> <seconds> | close <title> | inside <title> | "
-                     "key <title> <chord>...\n",
-                     argv[0]);
+        std::fprintf(
+            stderr,
+            "usage: %s wm <seconds> | menu <seconds> | wait <title> <seconds> | close <title> | "
+            "inside <title> | framed <title> <seconds> | key <title> <chord>...\n",
+            argv[0]);
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -207,12 +353,19 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cannot open the X display\n");
         return 2;
     }
+    // Windows come and go while the tool walks the tree or reads them (a
+    // window manager's check window as it starts, a menu as it closes): a
+    // window gone is a window not found, not the end of the tool.
+    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
     const std::string command = argv[1];
     const std::string title = argv[2];
     int result = 2;
+    if (command == "wm") result = WaitForWindowManager(display, std::atoi(argv[2]));
+    if (command == "menu") result = WaitForMenu(display, std::atoi(argv[2]));
     if (command == "wait" && argc >= 4) result = Wait(display, title, std::atoi(argv[3]));
     if (command == "close") result = Close(display, title);
     if (command == "inside") result = Inside(display, title);
+    if (command == "framed" && argc >= 4) result = Framed(display, title, std::atoi(argv[3]));
     if (command == "key" && argc >= 4) {
         result = Key(display, title, std::vector<std::string>(argv + 3, argv + argc));
     }
