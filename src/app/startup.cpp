@@ -35,7 +35,8 @@ void EarlyStartup(App& app) {
     // Message boxes carry the program's name, as the main window's title
     // does. Qt's display name would do it too, but adds itself to every
     // window title on some desktops.
-    platform::DesktopServices::Install(std::make_unique<platform::QtDesktopServices>("Vek Maze"));
+    platform::DesktopServices::Install(
+        std::make_unique<platform::QtDesktopServices>(winMain::kTitle));
     constexpr int kStageCode = 3;
     app.SetVersionData(version::kMajor, version::kMinor, version::kBug, version::kNonRelease,
                        kStageCode, "Vek Software", version::kText, "");

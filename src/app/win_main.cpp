@@ -62,7 +62,7 @@ winMain* winMain::Instance() {
 
 void winMain::Layout() {
     setObjectName("winMain");
-    setWindowTitle("Vek Maze");
+    setWindowTitle(kTitle);
     // The controls sit on a content area of the window's own size; the menu
     // bar, where the platform puts it in the window, comes on top of it.
     content_ = new QWidget(this);

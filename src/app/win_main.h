@@ -34,6 +34,9 @@ class winMain : public QMainWindow, public output::MazeOutputWindow {
     // The one main window: the open one, or a new one, created and registered.
     static winMain* Instance();
 
+    // The program's name, as the window's title shows it.
+    static constexpr char kTitle[] = "Vek Maze";
+
     // The maze model: size, cells and solution.
     maze::MazeModel& Model() { return model_; }
     const maze::MazeModel& Model() const override { return model_; }
