@@ -26,7 +26,7 @@ using PageDrawing = std::function<void(QPaintDevice&)>;
 // A surface drawn through Qt's PDF engine, and how to look at its page.
 struct PdfSurface {
     const char* name;
-    // The page as a PDF file, of the given size or of Letter size.
+    // The page, of the given size, as a PDF file.
     QByteArray (*draw)(const PageDrawing& drawing, const QPageSize& size);
     // A font size that suits the surface's units.
     double fontSize;

@@ -46,6 +46,10 @@ TEST(Type1TitleFont, IsWhatArialResolvesTo) {
 
 enum class Page { Pdf, Printed };
 
+void PrintTo(Page page, std::ostream* os) {
+    *os << (page == Page::Pdf ? "pdf_page" : "printed_page");
+}
+
 class PlainTitleInType1Font : public testing::TestWithParam<Page> {
   protected:
     // The page as the user makes it: exported as a PDF, or printed to a PDF
@@ -83,7 +87,7 @@ TEST_P(PlainTitleInType1Font, IsTextInTheEmbeddedFontWithNoPictures) {
 
 INSTANTIATE_TEST_SUITE_P(Pages, PlainTitleInType1Font, testing::Values(Page::Pdf, Page::Printed),
                          [](const testing::TestParamInfo<Page>& info) {
-                             return info.param == Page::Pdf ? "pdf_page" : "printed_page";
+                             return testing::PrintToString(info.param);
                          });
 
 }  // namespace
