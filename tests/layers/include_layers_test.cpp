@@ -32,6 +32,7 @@ const std::vector<LayerRule> kRules = {
     {"tests/render", {"render", "maze", "platform", "support"}},
     {"tests/app", {"app", "render", "maze", "platform", "support"}},
     {"tests/programs", {"app", "render", "maze", "platform", "support"}},
+    {"tests/type1_font", {"app", "render", "maze", "platform", "support"}},
     {"tests/support", {"support", "app", "render", "maze", "platform"}},
     {"tests/smoke", {}},
     {"tests/layers", {"layers"}},

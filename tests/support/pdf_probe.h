@@ -2,9 +2,11 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QRectF>
 #include <QSizeF>
 #include <QString>
 #include <optional>
+#include <vector>
 
 // What a written PDF holds, read back with libqpdf.
 struct PdfFacts {
@@ -21,6 +23,19 @@ PdfFacts ReadPdfFacts(const QString& path);
 // The first page's drawing commands, inflated: what the page shows, without
 // the creation time and other document details that differ between writes.
 QByteArray PdfPageContent(const QByteArray& pdf);
+
+// A picture drawn on a page: where it lies, in points from the page's top-left
+// corner, and its pixels, with the transparency of its soft mask.
+struct PdfPicture {
+    QRectF area;
+    QImage image;
+};
+
+// Every picture the first page draws, in the order it draws them.
+std::vector<PdfPicture> PdfPictures(const QByteArray& pdf);
+
+// The base names of the fonts the first page's resources hold.
+QStringList PdfFontNames(const QByteArray& pdf);
 
 // The text of the document as pdftotext extracts it, lines trimmed, empty
 // lines dropped.
