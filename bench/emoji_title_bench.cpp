@@ -19,6 +19,7 @@
 #include "maze/recursive_backtracker.h"
 #include "maze/solution_finder.h"
 #include "platform/painter_graphics.h"
+#include "platform/pdf_document.h"
 #include "render/maze_output_host.h"
 #include "render/maze_pdf.h"
 #include "render/page_layout.h"
@@ -76,7 +77,9 @@ void RunPage(benchmark::State& state, const QString& name, Write write) {
 void BM_PdfPage(benchmark::State& state) {
     RunPage(state, "maze.pdf",
             [](const BenchHost& host, const QString& title, const QString& path) {
-                render::WriteMazePdf(host, title, path);
+                platform::PdfDocument document(render::kPdfPageWidth, render::kPdfPageHeight);
+                render::ComposeMazePdf(document, host, title);
+                document.Save(path);
             });
 }
 

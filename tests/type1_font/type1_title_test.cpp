@@ -9,6 +9,7 @@
 #include "app/maze_printing.h"
 #include "platform/painter_graphics.h"
 #include "render/maze_pdf.h"
+#include "support/maze_pdf_file.h"
 #include "render/maze_titles.h"
 #include "support/fake_output_host.h"
 #include "support/pdf_probe.h"
@@ -56,7 +57,7 @@ class PlainTitleInType1Font : public testing::TestWithParam<Page> {
     // file through the print dialog and the title dialog.
     QByteArray WritePage() {
         if (GetParam() == Page::Pdf) {
-            render::WriteMazePdf(host_, kTitle, path_);
+            WriteMazePdf(host_, kTitle, path_);
         } else {
             services_->AnswerPrinterDialogWithPdf(path_);
             AnswerNextTitleDialog(TitleDialogAnswer::OkTyping(kTitle));
