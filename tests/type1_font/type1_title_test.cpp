@@ -8,10 +8,9 @@
 
 #include "app/maze_printing.h"
 #include "platform/painter_graphics.h"
-#include "render/maze_pdf.h"
-#include "support/maze_pdf_file.h"
 #include "render/maze_titles.h"
 #include "support/fake_output_host.h"
+#include "support/maze_pdf_file.h"
 #include "support/pdf_probe.h"
 #include "support/scripted_desktop_services.h"
 #include "support/test_mazes.h"
