@@ -18,7 +18,7 @@
 
 #include "app/file_type_group.h"
 #include "platform/file_type.h"
-#include "support/modal_driver.h"
+#include "support/platform/modal_driver.h"
 
 namespace platform {
 namespace {

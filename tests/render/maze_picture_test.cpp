@@ -4,9 +4,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "support/fake_output_host.h"
-#include "support/test_images.h"
-#include "support/test_mazes.h"
+#include "support/app/fake_output_host.h"
+#include "support/platform/test_images.h"
+#include "support/render/test_mazes.h"
 
 namespace render {
 

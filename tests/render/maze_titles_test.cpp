@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "support/fake_output_host.h"
-#include "support/test_mazes.h"
+#include "support/app/fake_output_host.h"
+#include "support/render/test_mazes.h"
 
 namespace render {
 

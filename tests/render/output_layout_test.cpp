@@ -8,9 +8,9 @@
 #include "render/maze_picture.h"
 #include "render/page_layout.h"
 #include "render/printed_page.h"
-#include "support/fake_output_host.h"
-#include "support/recording_graphics.h"
-#include "support/test_mazes.h"
+#include "support/app/fake_output_host.h"
+#include "support/platform/recording_graphics.h"
+#include "support/render/test_mazes.h"
 
 namespace render {
 

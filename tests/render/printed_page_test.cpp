@@ -8,10 +8,10 @@
 #include "platform/painter_graphics.h"
 #include "render/page_layout.h"
 #include "render/printed_page.h"
-#include "support/fake_output_host.h"
-#include "support/layer_graphics.h"
-#include "support/test_images.h"
-#include "support/test_mazes.h"
+#include "support/app/fake_output_host.h"
+#include "support/platform/layer_graphics.h"
+#include "support/platform/test_images.h"
+#include "support/render/test_mazes.h"
 
 namespace render {
 
