@@ -47,9 +47,7 @@ struct KnownCrossing {
     std::string_view included;
 };
 
-const std::vector<KnownCrossing> kKnownCrossings = {
-    {"tests/platform/qt_desktop_services_test.cpp", "app/file_type_group.h"},
-};
+const std::vector<KnownCrossing> kKnownCrossings = {};
 
 struct CheckCase {
     const char* label;

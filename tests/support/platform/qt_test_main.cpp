@@ -1,16 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "app/app.h"
-#include "app/startup.h"
+#include <QApplication>
 
-// Runs the Qt tests inside the program's own application object, set up by
-// the same early start-up as the real program, on the offscreen platform.
-// Its screen is desktop-sized, so that windows open at their own size as on
-// any screen of 1024 x 768 or more; the offscreen default is smaller.
+#include "support/platform/offscreen_screen.h"
+
+// Runs the Qt tests of the layers below the program in a plain application
+// object: nothing of the program's start-up runs first.
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" VEKMAZE_OFFSCREEN_SCREENS);
+    UseDesktopSizedOffscreenScreen();
     testing::InitGoogleTest(&argc, argv);
-    App app(argc, argv);
-    EarlyStartup(app);
+    QApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }
