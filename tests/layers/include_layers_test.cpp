@@ -149,8 +149,10 @@ std::string Listed(const std::vector<std::string_view>& folders) {
 }
 
 struct RuleCase {
+    const char* label;
     const char* file;
     const char* folder;  // of the rule that holds, or null for none
+    friend void PrintTo(const RuleCase& test, std::ostream* out) { *out << test.label; }
 };
 
 class RuleLookup : public ::testing::TestWithParam<RuleCase> {};
@@ -168,12 +170,14 @@ TEST_P(RuleLookup, FindsTheFolderThatHoldsTheFile) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, RuleLookup,
-    ::testing::Values(RuleCase{"src/app/win_main.cpp", "src/app"},
-                      RuleCase{"tests/render/maze_picture_test.cpp", "tests/render"},
-                      RuleCase{"tests/support/render/test_mazes.h", "tests/support/render"},
-                      RuleCase{"tests/support/modal_driver.h", nullptr},
-                      RuleCase{"tests/support/platformer/x.h", nullptr},
-                      RuleCase{"src/tools/x.cpp", nullptr}));
+    ::testing::Values(
+        RuleCase{"Source", "src/app/win_main.cpp", "src/app"},
+        RuleCase{"Tests", "tests/render/maze_picture_test.cpp", "tests/render"},
+        RuleCase{"TestHelpers", "tests/support/render/test_mazes.h", "tests/support/render"},
+        RuleCase{"HelperOutsideTheLayerFolders", "tests/support/modal_driver.h", nullptr},
+        RuleCase{"FolderThatOnlyStartsAlike", "tests/support/platformer/x.h", nullptr},
+        RuleCase{"FolderWithoutARule", "src/tools/x.cpp", nullptr}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 void CheckFile(const std::filesystem::path& file, std::vector<std::string>& problems) {
     const std::filesystem::path relative = file.lexically_relative(kSourceRoot);
