@@ -4,8 +4,8 @@
 
 #include <QFile>
 
-#include "support/fresh_program.h"
-#include "support/stand_in_resource.h"
+#include "support/app/stand_in_resource.h"
+#include "support/platform/fresh_program.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "app/file_type_group.h"
 #include "platform/file_type.h"
-#include "support/file_type_registry_probe.h"
+#include "support/platform/file_type_registry_probe.h"
 
 namespace {
 

@@ -22,8 +22,8 @@
 #include "platform/custom_button.h"
 #include "platform/custom_check_box.h"
 #include "platform/text_contrast.h"
-#include "support/application_palette.h"
-#include "support/main_window_harness.h"
+#include "support/app/main_window_harness.h"
+#include "support/platform/application_palette.h"
 
 namespace {
 

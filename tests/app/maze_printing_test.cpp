@@ -6,13 +6,13 @@
 #include <cerrno>
 #include <cstring>
 
-#include "support/fake_output_host.h"
-#include "support/file_size_limit.h"
-#include "support/modal_driver.h"
-#include "support/pdf_probe.h"
-#include "support/scripted_desktop_services.h"
-#include "support/test_mazes.h"
-#include "support/title_dialog_driver.h"
+#include "support/app/fake_output_host.h"
+#include "support/app/title_dialog_driver.h"
+#include "support/platform/file_size_limit.h"
+#include "support/platform/modal_driver.h"
+#include "support/platform/pdf_probe.h"
+#include "support/platform/scripted_desktop_services.h"
+#include "support/render/test_mazes.h"
 
 namespace output {
 

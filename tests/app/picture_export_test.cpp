@@ -9,13 +9,13 @@
 #include <cstring>
 
 #include "render/maze_picture.h"
-#include "support/fake_output_host.h"
-#include "support/file_size_limit.h"
-#include "support/modal_driver.h"
-#include "support/scripted_desktop_services.h"
-#include "support/test_images.h"
-#include "support/test_mazes.h"
-#include "support/title_dialog_driver.h"
+#include "support/app/fake_output_host.h"
+#include "support/app/title_dialog_driver.h"
+#include "support/platform/file_size_limit.h"
+#include "support/platform/modal_driver.h"
+#include "support/platform/scripted_desktop_services.h"
+#include "support/platform/test_images.h"
+#include "support/render/test_mazes.h"
 
 namespace output {
 

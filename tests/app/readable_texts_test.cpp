@@ -29,10 +29,10 @@
 #include "platform/custom_check_box.h"
 #include "platform/text_contrast.h"
 #include "platform/window_look.h"
-#include "support/application_palette.h"
-#include "support/main_window_harness.h"
-#include "support/seen_text.h"
-#include "support/top_level_windows.h"
+#include "support/app/main_window_harness.h"
+#include "support/platform/application_palette.h"
+#include "support/platform/seen_text.h"
+#include "support/platform/top_level_windows.h"
 
 namespace {
 

@@ -20,10 +20,10 @@
 #include "platform/desktop_services.h"
 #include "platform/file_type.h"
 #include "platform/painter_graphics.h"
-#include "support/file_type_registry_probe.h"
-#include "support/main_window_harness.h"
-#include "support/modal_driver.h"
-#include "support/top_level_windows.h"
+#include "support/app/main_window_harness.h"
+#include "support/platform/file_type_registry_probe.h"
+#include "support/platform/modal_driver.h"
+#include "support/platform/top_level_windows.h"
 
 namespace {
 

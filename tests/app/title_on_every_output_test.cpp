@@ -14,13 +14,13 @@
 #include "render/maze_picture.h"
 #include "render/page_layout.h"
 #include "render/printed_page.h"
-#include "support/character_ink.h"
-#include "support/fake_output_host.h"
-#include "support/maze_pdf_file.h"
-#include "support/pdf_probe.h"
-#include "support/scripted_desktop_services.h"
-#include "support/test_mazes.h"
-#include "support/title_dialog_driver.h"
+#include "support/app/fake_output_host.h"
+#include "support/app/title_dialog_driver.h"
+#include "support/platform/character_ink.h"
+#include "support/platform/pdf_probe.h"
+#include "support/platform/scripted_desktop_services.h"
+#include "support/render/maze_pdf_file.h"
+#include "support/render/test_mazes.h"
 
 namespace {
 

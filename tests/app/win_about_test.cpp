@@ -21,11 +21,11 @@
 #include "app/win_license.h"
 #include "platform/clickable_label.h"
 #include "platform/image_viewer.h"
-#include "support/fresh_program.h"
-#include "support/mouse_press.h"
-#include "support/scripted_desktop_services.h"
-#include "support/stand_in_resource.h"
-#include "support/top_level_windows.h"
+#include "support/app/stand_in_resource.h"
+#include "support/platform/fresh_program.h"
+#include "support/platform/mouse_press.h"
+#include "support/platform/scripted_desktop_services.h"
+#include "support/platform/top_level_windows.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/maker_settings.h"
-#include "support/top_level_windows.h"
+#include "support/platform/top_level_windows.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "platform/custom_button.h"
 #include "platform/custom_check_box.h"
 #include "platform/desktop_canvas.h"
-#include "support/main_window_harness.h"
+#include "support/app/main_window_harness.h"
 
 namespace {
 

@@ -17,12 +17,12 @@
 #include "maze/random_source.h"
 #include "platform/custom_button.h"
 #include "platform/custom_check_box.h"
-#include "support/custom_size_dialog_driver.h"
-#include "support/generated_mazes.h"
-#include "support/main_window_harness.h"
-#include "support/modal_driver.h"
-#include "support/seeded_random_source.h"
-#include "support/top_level_windows.h"
+#include "support/app/custom_size_dialog_driver.h"
+#include "support/app/main_window_harness.h"
+#include "support/platform/modal_driver.h"
+#include "support/platform/top_level_windows.h"
+#include "support/render/generated_mazes.h"
+#include "support/render/seeded_random_source.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 
 #include "app/win_main.h"
 #include "platform/custom_button.h"
-#include "support/main_window_harness.h"
-#include "support/modal_driver.h"
-#include "support/pdf_probe.h"
-#include "support/title_dialog_driver.h"
+#include "support/app/main_window_harness.h"
+#include "support/app/title_dialog_driver.h"
+#include "support/platform/modal_driver.h"
+#include "support/platform/pdf_probe.h"
 
 namespace {
 

@@ -13,11 +13,11 @@
 #include "platform/custom_button.h"
 #include "platform/custom_check_box.h"
 #include "platform/desktop_canvas.h"
-#include "support/custom_size_dialog_driver.h"
-#include "support/generated_mazes.h"
-#include "support/main_window_harness.h"
-#include "support/seeded_random_source.h"
-#include "support/test_images.h"
+#include "support/app/custom_size_dialog_driver.h"
+#include "support/app/main_window_harness.h"
+#include "support/platform/test_images.h"
+#include "support/render/generated_mazes.h"
+#include "support/render/seeded_random_source.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <QLineEdit>
 
 #include "platform/custom_button.h"
-#include "support/modal_driver.h"
-#include "support/title_dialog_driver.h"
+#include "support/app/title_dialog_driver.h"
+#include "support/platform/modal_driver.h"
 
 namespace {
 

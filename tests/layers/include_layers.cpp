@@ -25,7 +25,16 @@ bool Contains(const std::vector<std::string_view>& names, std::string_view name)
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
+bool InFolder(const std::vector<std::string_view>& folders, std::string_view path) {
+    return std::any_of(folders.begin(), folders.end(),
+                       [&](std::string_view folder) { return LiesIn(path, folder); });
+}
+
 }  // namespace
+
+bool LiesIn(std::string_view path, std::string_view folder) {
+    return path.size() > folder.size() && path.starts_with(folder) && path[folder.size()] == '/';
+}
 
 std::vector<UpwardInclude> FindUpwardIncludes(const std::vector<std::string>& lines,
                                               const std::vector<std::string_view>& allowed,
@@ -38,7 +47,7 @@ std::vector<UpwardInclude> FindUpwardIncludes(const std::vector<std::string>& li
         if (slash == std::string::npos) continue;
         const std::string_view folder = std::string_view(include->path).substr(0, slash);
         if (!include->quoted && !Contains(projectFolders, folder)) continue;
-        if (Contains(allowed, folder)) continue;
+        if (InFolder(allowed, include->path)) continue;
         found.push_back({static_cast<int>(index) + 1, include->path});
     }
     return found;

@@ -14,13 +14,18 @@ struct UpwardInclude {
     friend bool operator==(const UpwardInclude&, const UpwardInclude&) = default;
 };
 
-// The includes among `lines` whose first folder is not in `allowed`. Quoted
+// The includes among `lines` that lie in none of the `allowed` folders, each
+// named from the include roots ("maze", "support/platform"). Quoted
 // includes without a folder stay beside their file and pass; one starting
 // with "." or ".." never passes, as the project includes from its roots. Among <…> includes only
 // those naming one of `projectFolders` are the project's own: <QString> and <sys/…> pass.
 std::vector<UpwardInclude> FindUpwardIncludes(const std::vector<std::string>& lines,
                                               const std::vector<std::string_view>& allowed,
                                               const std::vector<std::string_view>& projectFolders);
+
+// Whether the path lies inside the folder, both written with '/':
+// "support/render/x.h" lies in "support/render" and in "support", not in "support/rend".
+bool LiesIn(std::string_view path, std::string_view folder);
 
 // The file's lines, without their line ends.
 std::vector<std::string> ReadLines(const std::filesystem::path& file);

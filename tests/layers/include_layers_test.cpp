@@ -13,44 +13,43 @@ namespace layers {
 
 namespace {
 
-// The folders an #include may name from each folder of the tree. Dependencies
-// point one way: app over render over maze and platform. A layer's tests
-// stand on that layer and those below it; "support" is shared by every Qt
-// suite for now.
+// The folders an #include may name from each folder of the tree. Dependencies point one way: app
+// over render over maze and platform. A layer's tests and its test helpers
+// stand on that layer, those below it and the helpers of each.
 struct LayerRule {
     std::string_view folder;
     std::vector<std::string_view> mayInclude;
 };
 
+const std::vector<std::string_view> kPlatform = {"platform"};
+const std::vector<std::string_view> kRender = {"render", "maze", "platform"};
+const std::vector<std::string_view> kApp = {"app", "render", "maze", "platform"};
+const std::vector<std::string_view> kPlatformTests = {"platform", "support/platform"};
+const std::vector<std::string_view> kRenderTests = {"render", "maze", "platform", "support/render",
+                                                    "support/platform"};
+const std::vector<std::string_view> kAppTests = {
+    "app", "render", "maze", "platform", "support/app", "support/render", "support/platform"};
+
 const std::vector<LayerRule> kRules = {
     {"src/maze", {"maze"}},
-    {"src/platform", {"platform"}},
-    {"src/render", {"render", "maze", "platform"}},
-    {"src/app", {"app", "render", "maze", "platform"}},
+    {"src/platform", kPlatform},
+    {"src/render", kRender},
+    {"src/app", kApp},
     {"tests/maze", {"maze"}},
-    {"tests/platform", {"platform", "support"}},
-    {"tests/render", {"render", "maze", "platform", "support"}},
-    {"tests/app", {"app", "render", "maze", "platform", "support"}},
-    {"tests/programs", {"app", "render", "maze", "platform", "support"}},
-    {"tests/type1_font", {"app", "render", "maze", "platform", "support"}},
-    {"tests/support", {"support", "app", "render", "maze", "platform"}},
+    {"tests/platform", kPlatformTests},
+    {"tests/render", kRenderTests},
+    {"tests/app", kAppTests},
+    {"tests/programs", kAppTests},
+    {"tests/type1_font", kAppTests},
+    {"tests/support/platform", kPlatformTests},
+    {"tests/support/render", kRenderTests},
+    {"tests/support/app", kAppTests},
     {"tests/smoke", {}},
     {"tests/layers", {"layers"}},
 };
 
 const std::vector<std::string_view> kProjectFolders = {"maze",    "platform", "render", "app",
                                                        "support", "smoke",    "layers"};
-
-// Tests that still reach above their layer. Each goes once the support is
-// split by layer; an entry that no longer matches fails the check.
-struct KnownCrossing {
-    std::string_view file;
-    std::string_view included;
-};
-
-const std::vector<KnownCrossing> kKnownCrossings = {
-    {"tests/platform/qt_desktop_services_test.cpp", "app/file_type_group.h"},
-};
 
 struct CheckCase {
     const char* label;
@@ -66,9 +65,6 @@ TEST_P(IncludeCheck, FindsTheIncludesThatPointUp) {
     const CheckCase& test = GetParam();
     EXPECT_EQ(FindUpwardIncludes(test.lines, test.allowed, kProjectFolders), test.expected);
 }
-
-const std::vector<std::string_view> kPlatform = {"platform"};
-const std::vector<std::string_view> kRender = {"render", "maze", "platform"};
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, IncludeCheck,
@@ -109,9 +105,24 @@ INSTANTIATE_TEST_SUITE_P(
             kPlatform,
             {}},
         CheckCase{"TestSupportOnlyWhereAllowed",
-                  {"#include \"support/modal_driver.h\""},
+                  {"#include \"support/platform/modal_driver.h\""},
                   {"maze"},
-                  {{1, "support/modal_driver.h"}}}),
+                  {{1, "support/platform/modal_driver.h"}}},
+        CheckCase{"SupportOfTheLayerAndBelow",
+                  {"#include \"support/render/fake_maze_host.h\"",
+                   "#include \"support/platform/test_images.h\""},
+                  kRenderTests,
+                  {}},
+        CheckCase{"SupportOfALayerAbove",
+                  {"#include \"support/platform/test_images.h\"",
+                   "#include \"support/render/generated_mazes.h\"",
+                   "#include \"support/app/fake_output_host.h\""},
+                  kPlatformTests,
+                  {{2, "support/render/generated_mazes.h"}, {3, "support/app/fake_output_host.h"}}},
+        CheckCase{"SupportOutsideTheLayerFolders",
+                  {"#include \"support/modal_driver.h\"", "#include \"support/platformer/x.h\""},
+                  kAppTests,
+                  {{1, "support/modal_driver.h"}, {2, "support/platformer/x.h"}}}),
     [](const auto& info) { return std::string(info.param.label); });
 
 const std::filesystem::path kSourceRoot = VEKMAZE_SOURCE_DIR;
@@ -121,17 +132,12 @@ bool IsCode(const std::filesystem::path& file) {
     return extension == ".h" || extension == ".cpp";
 }
 
-// "src/maze" for src/maze/maze_grid.h: the tree's top folder and the one below.
-std::string FolderOf(const std::filesystem::path& relative) {
-    auto part = relative.begin();
-    std::string folder = part->generic_string();
-    if (++part != relative.end()) folder += "/" + part->generic_string();
-    return folder;
-}
-
-const LayerRule* RuleFor(std::string_view folder) {
+// The rule of the folder that holds the file, or null. No rule's folder lies
+// in another's.
+const LayerRule* RuleFor(const std::filesystem::path& file) {
+    const std::string path = file.generic_string();
     const auto rule = std::find_if(kRules.begin(), kRules.end(),
-                                   [&](const LayerRule& r) { return r.folder == folder; });
+                                   [&](const LayerRule& r) { return LiesIn(path, r.folder); });
     return rule == kRules.end() ? nullptr : &*rule;
 }
 
@@ -143,60 +149,64 @@ std::string Listed(const std::vector<std::string_view>& folders) {
     return list.empty() ? "headers beside it" : list;
 }
 
-const KnownCrossing* KnownCrossingOf(const std::string& file, const UpwardInclude& include) {
-    const auto known = std::find_if(
-        kKnownCrossings.begin(), kKnownCrossings.end(), [&](const KnownCrossing& crossing) {
-            return crossing.file == file && crossing.included == include.included;
-        });
-    return known == kKnownCrossings.end() ? nullptr : &*known;
-}
-
-struct TreeReport {
-    std::vector<std::string> problems;
-    std::vector<const KnownCrossing*> crossingsSeen;
+struct RuleCase {
+    const char* label;
+    const char* file;
+    const char* folder;  // of the rule that holds, or null for none
+    friend void PrintTo(const RuleCase& test, std::ostream* out) { *out << test.label; }
 };
 
-void CheckFile(const std::filesystem::path& file, TreeReport& report) {
+class RuleLookup : public ::testing::TestWithParam<RuleCase> {};
+
+TEST_P(RuleLookup, FindsTheFolderThatHoldsTheFile) {
+    const RuleCase& test = GetParam();
+    const LayerRule* const rule = RuleFor(test.file);
+    if (test.folder == nullptr) {
+        EXPECT_EQ(rule, nullptr) << rule->folder;
+    } else {
+        ASSERT_NE(rule, nullptr);
+        EXPECT_EQ(rule->folder, test.folder);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, RuleLookup,
+    ::testing::Values(
+        RuleCase{"Source", "src/app/win_main.cpp", "src/app"},
+        RuleCase{"Tests", "tests/render/maze_picture_test.cpp", "tests/render"},
+        RuleCase{"TestHelpers", "tests/support/render/test_mazes.h", "tests/support/render"},
+        RuleCase{"HelperOutsideTheLayerFolders", "tests/support/modal_driver.h", nullptr},
+        RuleCase{"FolderThatOnlyStartsAlike", "tests/support/platformer/x.h", nullptr},
+        RuleCase{"FolderWithoutARule", "src/tools/x.cpp", nullptr}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+void CheckFile(const std::filesystem::path& file, std::vector<std::string>& problems) {
     const std::filesystem::path relative = file.lexically_relative(kSourceRoot);
     const std::string name = relative.generic_string();
-    const std::string folder = FolderOf(relative);
-    const LayerRule* const rule = RuleFor(folder);
+    const LayerRule* const rule = RuleFor(relative);
     if (rule == nullptr) {
-        report.problems.push_back(name + ": no layer rule for " + folder);
+        problems.push_back(name + ": no layer rule for " + relative.parent_path().generic_string());
         return;
     }
     for (const UpwardInclude& include :
          FindUpwardIncludes(ReadLines(file), rule->mayInclude, kProjectFolders)) {
-        if (const KnownCrossing* const known = KnownCrossingOf(name, include)) {
-            report.crossingsSeen.push_back(known);
-            continue;
-        }
-        report.problems.push_back(name + ":" + std::to_string(include.line) + ": #include \"" +
-                                  include.included + "\" points up: " + folder + " includes only " +
-                                  Listed(rule->mayInclude));
+        problems.push_back(name + ":" + std::to_string(include.line) + ": #include \"" +
+                           include.included + "\" points up: " + std::string(rule->folder) +
+                           " includes only " + Listed(rule->mayInclude));
     }
 }
 
 TEST(IncludeLayers, NoFileOfTheTreeIncludesAboveItsLayer) {
-    TreeReport report;
+    std::vector<std::string> problems;
     for (const char* top : {"src", "tests"}) {
         ASSERT_TRUE(std::filesystem::is_directory(kSourceRoot / top)) << kSourceRoot / top;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(kSourceRoot / top)) {
-            if (entry.is_regular_file() && IsCode(entry.path())) CheckFile(entry.path(), report);
+            if (entry.is_regular_file() && IsCode(entry.path())) CheckFile(entry.path(), problems);
         }
-    }
-    for (const KnownCrossing& known : kKnownCrossings) {
-        if (std::find(report.crossingsSeen.begin(), report.crossingsSeen.end(), &known) !=
-            report.crossingsSeen.end()) {
-            continue;
-        }
-        report.problems.push_back(std::string(known.file) + ": no longer includes \"" +
-                                  std::string(known.included) +
-                                  "\"; take it off the known crossings");
     }
     std::string message;
-    for (const std::string& problem : report.problems) message += problem + "\n";
-    EXPECT_TRUE(report.problems.empty()) << message;
+    for (const std::string& problem : problems) message += problem + "\n";
+    EXPECT_TRUE(problems.empty()) << message;
 }
 
 }  // namespace

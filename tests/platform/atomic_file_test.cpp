@@ -10,8 +10,8 @@
 #include <functional>
 
 #include "platform/runtime_exception.h"
-#include "support/file_size_limit.h"
-#include "support/qt_printers.h"
+#include "support/platform/file_size_limit.h"
+#include "support/platform/qt_printers.h"
 
 namespace platform {
 

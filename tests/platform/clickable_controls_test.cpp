@@ -6,7 +6,7 @@
 
 #include "platform/clickable_label.h"
 #include "platform/image_viewer.h"
-#include "support/mouse_press.h"
+#include "support/platform/mouse_press.h"
 
 namespace platform {
 

@@ -9,9 +9,9 @@
 #include <functional>
 
 #include "platform/painter_graphics.h"
-#include "support/character_ink.h"
-#include "support/pdf_probe.h"
-#include "support/test_images.h"
+#include "support/platform/character_ink.h"
+#include "support/platform/pdf_probe.h"
+#include "support/platform/test_images.h"
 
 namespace platform {
 

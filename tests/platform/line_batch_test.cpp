@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/qt_printers.h"
+#include "support/platform/qt_printers.h"
 
 #include <algorithm>
 #include <cmath>

@@ -12,8 +12,8 @@
 #include <functional>
 #include <memory>
 
-#include "support/qt_printers.h"
-#include "support/test_images.h"
+#include "support/platform/qt_printers.h"
+#include "support/platform/test_images.h"
 
 namespace platform {
 

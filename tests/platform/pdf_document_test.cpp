@@ -7,9 +7,9 @@
 
 #include "platform/graphics.h"
 #include "platform/runtime_exception.h"
-#include "support/file_size_limit.h"
-#include "support/pdf_probe.h"
-#include "support/test_images.h"
+#include "support/platform/file_size_limit.h"
+#include "support/platform/pdf_probe.h"
+#include "support/platform/test_images.h"
 
 namespace platform {
 

@@ -8,8 +8,8 @@
 #include <QTemporaryDir>
 
 #include "platform/runtime_exception.h"
-#include "support/pdf_probe.h"
-#include "support/qt_printers.h"
+#include "support/platform/pdf_probe.h"
+#include "support/platform/qt_printers.h"
 
 namespace platform {
 

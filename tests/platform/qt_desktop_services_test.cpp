@@ -16,9 +16,8 @@
 #include <QThread>
 #include <optional>
 
-#include "app/file_type_group.h"
 #include "platform/file_type.h"
-#include "support/modal_driver.h"
+#include "support/platform/modal_driver.h"
 
 namespace platform {
 namespace {
@@ -153,9 +152,12 @@ TEST(PdfViewerOpenerWithoutXdgOpen, HandsTheFileToQtsOpeners) {
 
 // ---- The save dialog ----------------------------------------------------------
 
+// A kind of file the program saves, filled as the program fills it for its
+// save dialogs: the MIME type names it, the first extension is the one it takes.
 struct SaveDialogCase {
     const char* name;
-    const FileType* (*type)();
+    const char* mimeType;
+    const char* extensions;
     QString suggestedFileName;
     QString glob;
     QString defaultSuffix;
@@ -163,6 +165,13 @@ struct SaveDialogCase {
 
 void PrintTo(const SaveDialogCase& c, std::ostream* os) {
     *os << c.name;
+}
+
+FileType TypeOf(const SaveDialogCase& c) {
+    FileType type;
+    type.SetName(c.mimeType);
+    type.SetExtensions(c.extensions);
+    return type;
 }
 
 // What the dialog showed, read while it was up.
@@ -205,11 +214,11 @@ TEST_P(SaveFileDialog, OffersTheTypesFilterAndTheSuggestedNameAndCancelsToNothin
     const SaveDialogCase& c = GetParam();
     const auto seen = ReadNextSaveDialog([](QFileDialog& dialog) { dialog.reject(); });
     const QString chosen =
-        QtDesktopServices().ShowSaveFileDialog(*c.type(), c.suggestedFileName, nullptr);
+        QtDesktopServices().ShowSaveFileDialog(TypeOf(c), c.suggestedFileName, nullptr);
     ASSERT_TRUE(seen->shown);
     EXPECT_EQ(chosen, QString());
     EXPECT_EQ(seen->acceptMode, QFileDialog::AcceptSave);
-    const QString filter = QMimeDatabase().mimeTypeForName(c.type()->Name()).filterString();
+    const QString filter = QMimeDatabase().mimeTypeForName(c.mimeType).filterString();
     EXPECT_EQ(seen->nameFilters, QStringList{filter});
     EXPECT_TRUE(filter.contains(c.glob)) << filter.toStdString();
     EXPECT_EQ(seen->defaultSuffix, c.defaultSuffix);
@@ -229,7 +238,7 @@ TEST_P(SaveFileDialog, AttachesToItsParentAndAnswersWithTheChosenPath) {
         static_cast<QDialog&>(dialog).accept();
     });
     const QString chosen =
-        QtDesktopServices().ShowSaveFileDialog(*c.type(), c.suggestedFileName, &window);
+        QtDesktopServices().ShowSaveFileDialog(TypeOf(c), c.suggestedFileName, &window);
     ASSERT_TRUE(seen->shown);
     EXPECT_EQ(seen->parent, &window);
     EXPECT_EQ(chosen, folder.filePath("chosen." + c.defaultSuffix));
@@ -237,9 +246,10 @@ TEST_P(SaveFileDialog, AttachesToItsParentAndAnswersWithTheChosenPath) {
 
 INSTANTIATE_TEST_SUITE_P(
     FileTypes, SaveFileDialog,
-    testing::Values(SaveDialogCase{"Pdf", FileTypeGroup1::Pdf, "Maze_40x40.pdf", "*.pdf", "pdf"},
-                    SaveDialogCase{"Png", FileTypeGroup1::Png, "Maze_200x200.png", "*.png", "png"},
-                    SaveDialogCase{"Jpeg", FileTypeGroup1::Jpeg, "Maze_7x190.jpg", "*.jpg", "jpg"}),
+    testing::Values(
+        SaveDialogCase{"Pdf", "application/pdf", ".pdf", "Maze_40x40.pdf", "*.pdf", "pdf"},
+        SaveDialogCase{"Png", "image/png", ".png", "Maze_200x200.png", "*.png", "png"},
+        SaveDialogCase{"Jpeg", "image/jpeg", ".jpg;.jpeg", "Maze_7x190.jpg", "*.jpg", "jpg"}),
     [](const testing::TestParamInfo<SaveDialogCase>& info) { return info.param.name; });
 
 }  // namespace

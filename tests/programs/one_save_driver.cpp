@@ -19,8 +19,8 @@
 
 #include "app/win_main.h"
 #include "platform/desktop_services.h"
-#include "support/modal_driver.h"
-#include "support/title_dialog_driver.h"
+#include "support/app/title_dialog_driver.h"
+#include "support/platform/modal_driver.h"
 
 namespace {
 

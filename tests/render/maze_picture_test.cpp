@@ -4,9 +4,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "support/fake_output_host.h"
-#include "support/test_images.h"
-#include "support/test_mazes.h"
+#include "support/platform/test_images.h"
+#include "support/render/fake_maze_host.h"
+#include "support/render/test_mazes.h"
 
 namespace render {
 
@@ -14,7 +14,7 @@ namespace {
 
 TEST(JpegExport, IsWrittenAtQuality80) {
     const QTemporaryDir dir;
-    const FakeOutputHost host(CombMaze(40, 40));
+    const FakeMazeHost host(CombMaze(40, 40));
     const QString path = dir.filePath("maze.jpg");
     ASSERT_TRUE(WriteMazePicture(host, "Quality", path, platform::PictureFormat::JPEG, 80));
     QFile file(path);
@@ -30,7 +30,7 @@ TEST(JpegExport, IsWrittenAtQuality80) {
 
 TEST(PngExport, IsWrittenAtTheEncodersDefault) {
     const QTemporaryDir dir;
-    const FakeOutputHost host(CombMaze(40, 40));
+    const FakeMazeHost host(CombMaze(40, 40));
     const QString path = dir.filePath("maze.png");
     ASSERT_TRUE(WriteMazePicture(host, "Default", path, platform::PictureFormat::PNG, -1));
     QFile file(path);
@@ -41,7 +41,7 @@ TEST(PngExport, IsWrittenAtTheEncodersDefault) {
 }
 
 TEST(RenderMazePicture, GivesNoPictureForAnEmptyMaze) {
-    FakeOutputHost host(CombMaze(40, 40));
+    FakeMazeHost host(CombMaze(40, 40));
     host.MutableModel().maze.clear();
     EXPECT_FALSE(RenderMazePicture(host, "Title"));
 }

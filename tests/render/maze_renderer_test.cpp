@@ -8,10 +8,10 @@
 #include <algorithm>
 #include <functional>
 
-#include "support/generated_mazes.h"
-#include "support/qt_printers.h"
-#include "support/recording_graphics.h"
-#include "support/test_images.h"
+#include "support/platform/qt_printers.h"
+#include "support/platform/recording_graphics.h"
+#include "support/platform/test_images.h"
+#include "support/render/generated_mazes.h"
 
 namespace render {
 

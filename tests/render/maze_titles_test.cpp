@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "support/fake_output_host.h"
-#include "support/test_mazes.h"
+#include "support/render/fake_maze_host.h"
+#include "support/render/test_mazes.h"
 
 namespace render {
 
@@ -24,7 +24,7 @@ class DefaultTitleTest : public testing::TestWithParam<TitleCase> {};
 
 TEST_P(DefaultTitleTest, NamesSizeAndRowAndCaptionAddsTheMaker) {
     const TitleCase& c = GetParam();
-    const FakeOutputHost host(CombMaze(c.width, c.height), c.rowText);
+    const FakeMazeHost host(CombMaze(c.width, c.height), c.rowText);
     EXPECT_EQ(DefaultMazeTitle(host), QString(c.title));
     EXPECT_EQ(PageCaption(host), QString(c.title) + " - By: Vek Software");
 }
@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(DefaultTitle, FollowsTheRowSelectedAtTheMomentOfUse) {
-    FakeOutputHost host(CombMaze(40, 40), "Recursive Backtracking");
+    FakeMazeHost host(CombMaze(40, 40), "Recursive Backtracking");
     EXPECT_EQ(DefaultMazeTitle(host), "Vek Maze - 40x40 (Recursive Backtracking)");
     host.SetAlgorithmRowText("Aldous-Broder");
     EXPECT_EQ(DefaultMazeTitle(host), "Vek Maze - 40x40 (Aldous-Broder)");

@@ -8,9 +8,9 @@
 #include "render/maze_picture.h"
 #include "render/page_layout.h"
 #include "render/printed_page.h"
-#include "support/fake_output_host.h"
-#include "support/recording_graphics.h"
-#include "support/test_mazes.h"
+#include "support/platform/recording_graphics.h"
+#include "support/render/fake_maze_host.h"
+#include "support/render/test_mazes.h"
 
 namespace render {
 
@@ -97,7 +97,7 @@ class PictureLayoutTest : public testing::TestWithParam<LayoutCase> {};
 
 TEST_P(PictureLayoutTest, FitsTheMazeInTheBoxBetweenTitleAndCaption) {
     const LayoutCase& c = GetParam();
-    const FakeOutputHost host(CombMaze(c.width, c.height), "Kruskal's Algorithm");
+    const FakeMazeHost host(CombMaze(c.width, c.height), "Kruskal's Algorithm");
     RecordingGraphics g(1600, 1820);
     DrawMazePicture(g, host, kTyped);
 
@@ -137,7 +137,7 @@ class PdfLayoutTest : public testing::TestWithParam<LayoutCase> {};
 
 TEST_P(PdfLayoutTest, FitsTheMazeInTheBoxBetweenTitleAndCaption) {
     const LayoutCase& c = GetParam();
-    const FakeOutputHost host(CombMaze(c.width, c.height), "Prim's Algorithm");
+    const FakeMazeHost host(CombMaze(c.width, c.height), "Prim's Algorithm");
     RecordingGraphics g(612, 792);
     DrawMazePdfPage(g, host, kTyped);
 
@@ -219,7 +219,7 @@ TEST_P(PrintLayoutTest, ScalesWithThePageSurface) {
     EXPECT_EQ(layout.mazeBox.width, c.layout.mazeBox.width);
     EXPECT_EQ(layout.mazeBox.height, c.layout.mazeBox.height);
 
-    const FakeOutputHost host(CombMaze(c.maze.width, c.maze.height), "Aldous-Broder");
+    const FakeMazeHost host(CombMaze(c.maze.width, c.maze.height), "Aldous-Broder");
     RecordingGraphics g(static_cast<double>(c.pageWidth), static_cast<double>(c.pageHeight));
     DrawPrintedMazePage(g, layout, host, kTyped);
 
@@ -327,7 +327,7 @@ TEST(PrintLayoutOnAnyPage, LeavesOffAMazeItCannotHold) {
                            TooBig{150, 3543, 200, 200}, TooBig{150, 3543, 200, 5}}) {
         SCOPED_TRACE(testing::Message() << c.mazeWidth << " x " << c.mazeHeight << " maze on "
                                         << c.pageWidth << " x " << c.pageHeight);
-        const FakeOutputHost host(CombMaze(c.mazeWidth, c.mazeHeight));
+        const FakeMazeHost host(CombMaze(c.mazeWidth, c.mazeHeight));
         RecordingGraphics g(static_cast<double>(c.pageWidth), static_cast<double>(c.pageHeight));
         DrawPrintedMazePage(g, LayoutPrintedPage(c.pageWidth, c.pageHeight), host, kTyped);
         EXPECT_FALSE(g.Called("Translate"));
@@ -363,7 +363,7 @@ class TitlePlacementTest : public testing::TestWithParam<TitleCase> {};
 
 TEST_P(TitlePlacementTest, CentresTheMeasuredWidth) {
     const TitleCase& c = GetParam();
-    const FakeOutputHost host(CombMaze(40, 40));
+    const FakeMazeHost host(CombMaze(40, 40));
     RecordingGraphics g(c.surfaceWidth, 1000);
     g.SetCharacterWidth(c.characterWidth);
     c.draw(g, host, QString(c.characters, 'W'));
@@ -383,7 +383,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<TitleCase>& info) { return std::string(info.param.name); });
 
 TEST(OutputLayout, AnEmptyMazeLeavesThePageWithoutAMaze) {
-    FakeOutputHost host(CombMaze(40, 40));
+    FakeMazeHost host(CombMaze(40, 40));
     host.MutableModel().maze.clear();
     RecordingGraphics picture(1600, 1820);
     DrawMazePicture(picture, host, kTyped);

@@ -8,10 +8,10 @@
 #include "platform/painter_graphics.h"
 #include "render/page_layout.h"
 #include "render/printed_page.h"
-#include "support/fake_output_host.h"
-#include "support/layer_graphics.h"
-#include "support/test_images.h"
-#include "support/test_mazes.h"
+#include "support/platform/layer_graphics.h"
+#include "support/platform/test_images.h"
+#include "support/render/fake_maze_host.h"
+#include "support/render/test_mazes.h"
 
 namespace render {
 
@@ -164,8 +164,8 @@ class PrintedPageClearance : public testing::TestWithParam<ClearanceCase> {
         return DrawPrintedLayer(layout, surface, host_, kept);
     }
 
-    FakeOutputHost host_{CombMaze(GetParam().mazeWidth, GetParam().mazeHeight),
-                         "Kruskal's Algorithm"};
+    FakeMazeHost host_{CombMaze(GetParam().mazeWidth, GetParam().mazeHeight),
+                       "Kruskal's Algorithm"};
 };
 
 // The title is the text in the top half of the page, the caption the text
@@ -240,8 +240,8 @@ class PrintedPageOnOddPaper : public testing::TestWithParam<OddPaperCase> {
         return DrawPrintedLayer(layout, surface, host_, kept);
     }
 
-    FakeOutputHost host_{CombMaze(GetParam().mazeWidth, GetParam().mazeHeight),
-                         "Kruskal's Algorithm"};
+    FakeMazeHost host_{CombMaze(GetParam().mazeWidth, GetParam().mazeHeight),
+                       "Kruskal's Algorithm"};
 };
 
 // Title, maze and caption each keep a strip of the page of their own, the

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "platform/painter_graphics.h"
-#include "support/generated_mazes.h"
-#include "support/qt_printers.h"
-#include "support/test_images.h"
+#include "support/platform/qt_printers.h"
+#include "support/platform/test_images.h"
+#include "support/render/generated_mazes.h"
 
 namespace platform {
 

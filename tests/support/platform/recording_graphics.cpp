@@ -1,10 +1,10 @@
-#include "support/recording_graphics.h"
+#include "support/platform/recording_graphics.h"
 
 #include <algorithm>
 #include <iterator>
 #include <utility>
 
-#include "support/qt_printers.h"
+#include "support/platform/qt_printers.h"
 
 void PrintTo(const GraphicsCall& call, std::ostream* os) {
     *os << call.op.toStdString() << '(';

@@ -1,4 +1,4 @@
-#include "support/generated_mazes.h"
+#include "support/render/generated_mazes.h"
 
 #include "maze/aldous_broder_generator.h"
 #include "maze/kruskal_generator.h"
@@ -6,7 +6,7 @@
 #include "maze/random_source.h"
 #include "maze/recursive_backtracker.h"
 #include "maze/solution_finder.h"
-#include "support/seeded_random_source.h"
+#include "support/render/seeded_random_source.h"
 
 namespace {
 

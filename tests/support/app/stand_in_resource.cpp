@@ -1,4 +1,4 @@
-#include "support/stand_in_resource.h"
+#include "support/app/stand_in_resource.h"
 
 #include <QFile>
 #include <QLibraryInfo>

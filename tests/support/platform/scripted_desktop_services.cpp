@@ -1,4 +1,4 @@
-#include "support/scripted_desktop_services.h"
+#include "support/platform/scripted_desktop_services.h"
 
 #include <QPageLayout>
 #include <QPageSize>

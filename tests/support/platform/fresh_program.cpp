@@ -1,4 +1,4 @@
-#include "support/fresh_program.h"
+#include "support/platform/fresh_program.h"
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>

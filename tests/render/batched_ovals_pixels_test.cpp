@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "platform/painter_graphics.h"
-#include "support/generated_mazes.h"
-#include "support/pdf_probe.h"
-#include "support/test_images.h"
+#include "support/platform/pdf_probe.h"
+#include "support/platform/test_images.h"
+#include "support/render/generated_mazes.h"
 
 namespace platform {
 

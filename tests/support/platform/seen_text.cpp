@@ -1,4 +1,4 @@
-#include "support/seen_text.h"
+#include "support/platform/seen_text.h"
 
 #include <QFontMetrics>
 #include <QHash>

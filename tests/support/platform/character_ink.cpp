@@ -1,4 +1,4 @@
-#include "support/character_ink.h"
+#include "support/platform/character_ink.h"
 
 #include <QTextBoundaryFinder>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "support/main_window_harness.h"
+#include "support/app/main_window_harness.h"
 
 #include <gtest/gtest.h>
 #include <QEvent>
@@ -9,7 +9,7 @@
 
 #include "app/win_main.h"
 #include "platform/desktop_canvas.h"
-#include "support/test_images.h"
+#include "support/platform/test_images.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "support/custom_size_dialog_driver.h"
+#include "support/app/custom_size_dialog_driver.h"
 
 #include <gtest/gtest.h>
 #include <QAbstractButton>

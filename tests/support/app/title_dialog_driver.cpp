@@ -1,10 +1,10 @@
-#include "support/title_dialog_driver.h"
+#include "support/app/title_dialog_driver.h"
 
 #include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QLineEdit>
 
-#include "support/modal_driver.h"
+#include "support/platform/modal_driver.h"
 
 namespace {
 

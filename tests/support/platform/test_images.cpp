@@ -1,4 +1,4 @@
-#include "support/test_images.h"
+#include "support/platform/test_images.h"
 
 #include <QBuffer>
 #include <QImageWriter>

@@ -1,4 +1,4 @@
-#include "support/maze_pdf_file.h"
+#include "support/render/maze_pdf_file.h"
 
 #include "platform/pdf_document.h"
 #include "render/maze_pdf.h"

@@ -1,4 +1,4 @@
-#include "support/test_mazes.h"
+#include "support/render/test_mazes.h"
 
 namespace {
 
