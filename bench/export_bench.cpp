@@ -2,7 +2,6 @@
 // closed file: rendering, encoding and the atomic write.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -72,13 +71,3 @@ BENCHMARK(BM_SaveJpeg200x200)->ArgName("solution")->Arg(0)->Arg(1)->Unit(benchma
 BENCHMARK(BM_SavePdf200x200)->ArgName("solution")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    // Fonts and the PDF writer need a GUI application, not a screen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -60,6 +60,14 @@ class PdfExportTest : public testing::Test {
     std::vector<DesktopServiceCall> ViewerCalls() const {
         return services_->CallsOf(Kind::OpenPdfInViewer);
     }
+    // A file saved before, which a failed save must leave as it was.
+    static bool WriteOldFile(const QString& path) {
+        QFile old(path);
+        return old.open(QIODevice::WriteOnly) &&
+               old.write(kOldContents) == static_cast<qint64>(qstrlen(kOldContents));
+    }
+    static constexpr char kOldContents[] = "last week's maze";
+
     QByteArray ReadAll(const QString& path) const {
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -167,17 +175,14 @@ TEST_F(PdfExportTest, AFailedWriteShowsOnlyTheStatusLineAndOpensNoViewer) {
 
 TEST_F(PdfExportTest, AWriteThatRunsOutOfRoomLeavesTheExistingFileAsItWas) {
     const QString path = PathOf("Maze_40x40.pdf");
-    QFile old(path);
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write("last week's maze");
-    old.close();
+    ASSERT_TRUE(WriteOldFile(path));
     services_->QueueSaveFileAnswer(path);
     AnswerNextTitleDialog(TitleDialogAnswer::Ok());
     {
         const ScopedFileSizeCap limit(2048);
         SaveMazeToPDF(host_);
     }
-    EXPECT_EQ(ReadAll(path), "last week's maze");
+    EXPECT_EQ(ReadAll(path), kOldContents);
     EXPECT_EQ(FilesWritten(), QStringList{"Maze_40x40.pdf"});
     EXPECT_EQ(host_.StatusHistory(), QStringList{"Maze save as PDF Failed!"});
     EXPECT_TRUE(ViewerCalls().empty());
@@ -187,10 +192,7 @@ TEST_F(PdfExportTest, ReplacesAFileWhoseNameIsNearlyAsLongAsNamesGet) {
     // 251 bytes: the folder takes up to 255.
     const QString name = QString(247, 'm') + ".pdf";
     const QString path = PathOf(name);
-    QFile old(path);
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write("last week's maze");
-    old.close();
+    ASSERT_TRUE(WriteOldFile(path));
     services_->QueueSaveFileAnswer(path);
     AnswerNextTitleDialog(TitleDialogAnswer::Ok());
     SaveMazeToPDF(host_);
