@@ -148,25 +148,24 @@ std::string ClearanceCaseName(const testing::TestParamInfo<ClearanceCase>& info)
 // Descenders below the title's baseline and tall letters in the caption.
 const QString kTitle = "Quirky jigsaw puzzles for pygmy yaks (Ågjpqy|)";
 
-// One layer of the printed page, drawn on an image of its surface.
-QImage DrawPrintedLayer(const TitledPageLayout& layout, const QSize& surface,
-                        const MazeOutputHost& host, PageLayer kept) {
-    QImage image = WhiteImage(surface.width(), surface.height());
-    platform::PainterGraphics painter(image);
-    LayerGraphics layer(painter, kept);
-    DrawPrintedMazePage(layer, layout, host, kTitle);
-    return image;
-}
-
-class PrintedPageClearance : public testing::TestWithParam<ClearanceCase> {
+// Draws one layer of the printed page of the case's comb maze, on an image
+// of the page's surface.
+template <typename Case>
+class PrintedPageLayers : public testing::TestWithParam<Case> {
   protected:
     QImage DrawLayer(const TitledPageLayout& layout, const QSize& surface, PageLayer kept) const {
-        return DrawPrintedLayer(layout, surface, host_, kept);
+        QImage image = WhiteImage(surface.width(), surface.height());
+        platform::PainterGraphics painter(image);
+        LayerGraphics layer(painter, kept);
+        DrawPrintedMazePage(layer, layout, host_, kTitle);
+        return image;
     }
 
-    FakeMazeHost host_{CombMaze(GetParam().mazeWidth, GetParam().mazeHeight),
+    FakeMazeHost host_{CombMaze(this->GetParam().mazeWidth, this->GetParam().mazeHeight),
                        "Kruskal's Algorithm"};
 };
+
+using PrintedPageClearance = PrintedPageLayers<ClearanceCase>;
 
 // The title is the text in the top half of the page, the caption the text
 // in the bottom half; the maze's walls mark its rectangle.
@@ -230,18 +229,11 @@ std::vector<OddPaperCase> AllOddPaperCases() {
     return cases;
 }
 
-class PrintedPageOnOddPaper : public testing::TestWithParam<OddPaperCase> {
+class PrintedPageOnOddPaper : public PrintedPageLayers<OddPaperCase> {
   protected:
     // The solution's dots keep a size of their own on small cells and reach
     // furthest beyond the maze's rectangle.
     void SetUp() override { host_.SetShowSolution(true); }
-
-    QImage DrawLayer(const TitledPageLayout& layout, const QSize& surface, PageLayer kept) const {
-        return DrawPrintedLayer(layout, surface, host_, kept);
-    }
-
-    FakeMazeHost host_{CombMaze(GetParam().mazeWidth, GetParam().mazeHeight),
-                       "Kruskal's Algorithm"};
 };
 
 // Title, maze and caption each keep a strip of the page of their own, the
