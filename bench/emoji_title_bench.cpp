@@ -15,30 +15,14 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 
-#include "maze/recursive_backtracker.h"
-#include "maze/solution_finder.h"
+#include "bench_maze_host.h"
 #include "platform/painter_graphics.h"
 #include "platform/pdf_document.h"
-#include "render/maze_output_host.h"
 #include "render/maze_pdf.h"
 #include "render/page_layout.h"
 #include "render/printed_page.h"
 
 namespace {
-
-class BenchHost : public render::MazeOutputHost {
-  public:
-    BenchHost() {
-        maze::GenerateMazeRecursive(model_);
-        maze::GenerateSolution(model_);
-    }
-    const maze::MazeModel& Model() const override { return model_; }
-    bool ShowSolution() const override { return false; }
-    QString AlgorithmRowText() const override { return QStringLiteral("Recursive Backtracking"); }
-
-  private:
-    maze::MazeModel model_;
-};
 
 // Cheese wedges, one colour emoji of two UTF-16 units each.
 QString CheeseTitle(benchmark::State& state) {
@@ -47,7 +31,7 @@ QString CheeseTitle(benchmark::State& state) {
 
 // The printer the print dialog hands back when the user prints to a PDF
 // file, capped at 300 dots an inch as printing caps it.
-void PrintPage(const BenchHost& host, const QString& title, const QString& path) {
+void PrintPage(const BenchMazeHost& host, const QString& title, const QString& path) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
@@ -62,7 +46,7 @@ void PrintPage(const BenchHost& host, const QString& title, const QString& path)
 
 template <typename Write>
 void RunPage(benchmark::State& state, const QString& name, Write write) {
-    const BenchHost host;
+    const BenchMazeHost host(40, 40, false);
     const QString title = CheeseTitle(state);
     const QTemporaryDir dir;
     const QString path = dir.filePath(name);
@@ -75,7 +59,7 @@ void RunPage(benchmark::State& state, const QString& name, Write write) {
 
 void BM_PdfPage(benchmark::State& state) {
     RunPage(state, "maze.pdf",
-            [](const BenchHost& host, const QString& title, const QString& path) {
+            [](const BenchMazeHost& host, const QString& title, const QString& path) {
                 platform::PdfDocument document(render::kPdfPageWidth, render::kPdfPageHeight);
                 render::ComposeMazePdf(document, host, title);
                 document.Save(path);

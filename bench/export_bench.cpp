@@ -6,37 +6,18 @@
 #include <QTemporaryDir>
 #include <algorithm>
 
-#include "maze/recursive_backtracker.h"
-#include "maze/solution_finder.h"
+#include "bench_maze_host.h"
 #include "platform/pdf_document.h"
-#include "render/maze_output_host.h"
 #include "render/maze_pdf.h"
 #include "render/maze_picture.h"
 
 namespace {
 
-class BenchHost : public render::MazeOutputHost {
-  public:
-    explicit BenchHost(bool showSolution) : showSolution_(showSolution) {
-        model_.mazeWidth = 200;
-        model_.mazeHeight = 200;
-        maze::GenerateMazeRecursive(model_);
-        maze::GenerateSolution(model_);
-    }
-    const maze::MazeModel& Model() const override { return model_; }
-    bool ShowSolution() const override { return showSolution_; }
-    QString AlgorithmRowText() const override { return QStringLiteral("Recursive Backtracking"); }
-
-  private:
-    maze::MazeModel model_;
-    bool showSolution_;
-};
-
 const QString kTitle = QStringLiteral("Vek Maze - 200x200 (Recursive Backtracking)");
 
 template <typename Write>
 void RunExport(benchmark::State& state, const QString& name, Write write) {
-    const BenchHost host(state.range(0) != 0);
+    const BenchMazeHost host(200, 200, state.range(0) != 0);
     const QTemporaryDir dir;
     const QString path = dir.filePath(name);
     for (auto _ : state) write(host, path);
@@ -46,19 +27,19 @@ void RunExport(benchmark::State& state, const QString& name, Write write) {
 }
 
 void BM_SavePng200x200(benchmark::State& state) {
-    RunExport(state, "maze.png", [](const BenchHost& host, const QString& path) {
+    RunExport(state, "maze.png", [](const BenchMazeHost& host, const QString& path) {
         render::WriteMazePicture(host, kTitle, path, platform::PictureFormat::PNG, -1);
     });
 }
 
 void BM_SaveJpeg200x200(benchmark::State& state) {
-    RunExport(state, "maze.jpg", [](const BenchHost& host, const QString& path) {
+    RunExport(state, "maze.jpg", [](const BenchMazeHost& host, const QString& path) {
         render::WriteMazePicture(host, kTitle, path, platform::PictureFormat::JPEG, 80);
     });
 }
 
 void BM_SavePdf200x200(benchmark::State& state) {
-    RunExport(state, "maze.pdf", [](const BenchHost& host, const QString& path) {
+    RunExport(state, "maze.pdf", [](const BenchMazeHost& host, const QString& path) {
         platform::PdfDocument document(render::kPdfPageWidth, render::kPdfPageHeight);
         render::ComposeMazePdf(document, host, kTitle);
         document.Save(path);
