@@ -9,9 +9,9 @@ namespace platform {
 // The desktop services of the running system, through Qt's dialogs and openers.
 class QtDesktopServices : public DesktopServices {
   public:
-    // Message boxes carry the application's display name in their title bar,
+    // Message boxes carry the title given, such as the program's name, in
+    // their title bar; without one, the application's display name.
     QtDesktopServices() = default;
-    // or the title given, such as the program's name.
     explicit QtDesktopServices(QString messageBoxTitle);
 
     QString ShowSaveFileDialog(const FileType& filter, const QString& suggestedFileName,
