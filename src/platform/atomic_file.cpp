@@ -1,26 +1,24 @@
 #include "platform/atomic_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <QDir>
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <optional>
 
+#include "platform/file_descriptor.h"
+#include "platform/link_following.h"
+#include "platform/replacement_file.h"
 #include "platform/runtime_exception.h"
 
 namespace platform {
 
 namespace {
-
-// How many links are followed to the file they name, as the system does.
-constexpr int kMaxLinkDepth = 40;
-// Tries at a name of its own for the temporary, should others take some.
-constexpr int kTemporaryNameTries = 100;
 
 RuntimeException WriteFailure(const QString& path, const QString& reason) {
     return RuntimeException(QStringLiteral("Could not write \"%1\": %2").arg(path, reason));
@@ -28,6 +26,10 @@ RuntimeException WriteFailure(const QString& path, const QString& reason) {
 
 QString SystemReason(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
+}
+
+QByteArray Encoded(const QString& path) {
+    return QFile::encodeName(path);
 }
 
 // A write the system cuts short (a full disk takes part of it) comes back
@@ -50,47 +52,19 @@ class WholeWriteFile : public QFile {
     }
 };
 
-// The file the write replaces. A link is followed to the file it names, so
-// that the link stays and that file gets the new contents.
-QString FileToReplace(const QString& path) {
-    QFileInfo file(path);
-    for (int depth = 0; depth < kMaxLinkDepth && file.isSymLink(); ++depth) {
-        file.setFile(file.symLinkTarget());
-    }
-    return file.isSymLink() ? path : file.filePath();
+// The file that writing to the path reaches, its links followed.
+QString FileToWrite(const QString& path) {
+    const LinkDestination destination = FollowLinks(path);
+    if (destination.error != 0) throw WriteFailure(path, SystemReason(destination.error));
+    return destination.path;
 }
 
-// What keeps a file that stands at the path from being replaced, if anything.
-std::optional<QString> RefusalToReplace(const QString& file) {
-    const QFileInfo existing(file);
-    if (existing.isDir()) return SystemReason(EISDIR);
-    if (existing.exists() && !existing.isWritable()) return SystemReason(EACCES);
-    return std::nullopt;
-}
-
-// A name of its own, short enough to fit in any folder whatever the length
-// of the name it stands in for.
-QString TemporaryName() {
-    return QStringLiteral(".%1.tmp").arg(QRandomGenerator::system()->generate(), 8, 16,
-                                         QLatin1Char('0'));
-}
-
-// Opens a new file in the folder of `file`, made like any new file of the
-// user's; a file that stood at `file` lends it its permissions. Unbuffered, so
-// that each write reaches the system at once and a shortfall is met, and
-// named, while it is being written.
-bool OpenTemporaryBeside(WholeWriteFile& temporary, const QString& file) {
-    const QDir folder = QFileInfo(file).dir();
-    for (int tries = 0; tries < kTemporaryNameTries; ++tries) {
-        temporary.setFileName(folder.filePath(TemporaryName()));
-        if (temporary.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
-            if (QFileInfo::exists(file)) temporary.setPermissions(QFile::permissions(file));
-            return true;
-        }
-        // Only a name someone else took is worth another try.
-        if (!temporary.exists()) return false;
-    }
-    return false;
+// What stands at the file, or nothing when it is still to be made.
+std::optional<struct stat> Existing(const QString& path, const QString& file) {
+    struct stat status {};
+    if (::stat(Encoded(file).constData(), &status) == 0) return status;
+    if (errno == ENOENT) return std::nullopt;
+    throw WriteFailure(path, SystemReason(errno));
 }
 
 // What the file's own refusal says, or that part of the bytes went missing.
@@ -107,47 +81,121 @@ bool HoldsEverythingWritten(QFile& file) {
     return file.error() == QFileDevice::NoError && file.flush() && file.size() == file.pos();
 }
 
-// Puts the written temporary in the file's place in one step, once its bytes
-// are on the disk; otherwise says why not.
-std::optional<QString> PutInPlace(QFile& temporary, const QString& file) {
-    if (::fsync(temporary.handle()) != 0) return SystemReason(errno);
-    temporary.close();
-    if (std::rename(QFile::encodeName(temporary.fileName()).constData(),
-                    QFile::encodeName(file).constData()) != 0) {
-        return SystemReason(errno);
+// Runs the writer on the new file. Unbuffered, so that each write reaches the
+// system at once and a shortfall is met where it happens.
+void Fill(ReplacementFile& replacement, const QString& path,
+          const std::function<void(QIODevice&)>& write) {
+    WholeWriteFile file;
+    if (!file.open(replacement.Descriptor(), QIODevice::WriteOnly | QIODevice::Unbuffered,
+                   QFileDevice::DontCloseHandle)) {
+        throw WriteFailure(path, file.errorString());
     }
-    return std::nullopt;
+    try {
+        write(file);
+    } catch (...) {
+        // The file's own failure is the cause of the writer's.
+        if (file.error() != QFileDevice::NoError) throw WriteFailure(path, file.errorString());
+        throw;
+    }
+    if (!HoldsEverythingWritten(file)) throw WriteFailure(path, ShortfallReason(file));
+}
+
+// A new file beside the one it is to replace, or nothing where the folder
+// refuses new files but the file that stands there may be written.
+std::optional<ReplacementFile> ReplacementFor(const QString& path, const QString& file,
+                                              std::optional<mode_t> permissions) {
+    try {
+        return std::optional<ReplacementFile>(std::in_place, QFileInfo(file).path(), permissions);
+    } catch (const SystemRefusal& refusal) {
+        const bool folderRefused = refusal.error == EACCES || refusal.error == EPERM;
+        if (permissions && folderRefused) return std::nullopt;
+        throw WriteFailure(path, SystemReason(refusal.error));
+    }
+}
+
+// The whole of what the writer writes, before any of it goes out.
+QByteArray WrittenInMemory(const std::function<void(QIODevice&)>& write) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    write(buffer);
+    return buffer.data();
+}
+
+// Hands every byte to the system; 0 once all went, or the system's error.
+int WriteAll(int descriptor, const QByteArray& bytes) {
+    for (qsizetype written = 0; written < bytes.size();) {
+        const ssize_t count = ::write(descriptor, bytes.constData() + written,
+                                      static_cast<size_t>(bytes.size() - written));
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) return errno;
+        written += count;
+    }
+    return 0;
+}
+
+// A file the user may write in a folder that takes no new files (a shared
+// folder) can only be written over where it stands. The bytes are made first,
+// so a writer that fails leaves the file untouched.
+void WriteInPlace(const QString& path, const QString& file,
+                  const std::function<void(QIODevice&)>& write) {
+    const QByteArray bytes = WrittenInMemory(write);
+    const FileDescriptor descriptor(
+        ::open(Encoded(file).constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY));
+    if (!descriptor.IsOpen()) throw WriteFailure(path, SystemReason(errno));
+    if (const int error = WriteAll(descriptor.Get(), bytes); error != 0) {
+        throw WriteFailure(path, SystemReason(error));
+    }
+    if (::ftruncate(descriptor.Get(), bytes.size()) != 0 || ::fsync(descriptor.Get()) != 0) {
+        throw WriteFailure(path, SystemReason(errno));
+    }
+}
+
+// A device or a pipe can't be replaced, only written into. It is opened
+// without waiting, as a pipe nobody reads from would hold the program forever;
+// once open, its reader sets the pace.
+void WriteIntoSpecialFile(const QString& path, const QString& file, const struct stat& status,
+                          const std::function<void(QIODevice&)>& write) {
+    const QByteArray bytes = WrittenInMemory(write);
+    const FileDescriptor descriptor(
+        ::open(Encoded(file).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (!descriptor.IsOpen()) {
+        if (errno == ENXIO && S_ISFIFO(status.st_mode)) {
+            throw WriteFailure(path, QStringLiteral("No program is reading from the pipe"));
+        }
+        throw WriteFailure(path, SystemReason(errno));
+    }
+    const int flags = ::fcntl(descriptor.Get(), F_GETFL);
+    if (flags < 0 || ::fcntl(descriptor.Get(), F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        throw WriteFailure(path, SystemReason(errno));
+    }
+    if (const int error = WriteAll(descriptor.Get(), bytes); error != 0) {
+        throw WriteFailure(path, SystemReason(error));
+    }
 }
 
 }  // namespace
 
 void WriteFileAtomically(const QString& path, const std::function<void(QIODevice&)>& write) {
-    const QString file = FileToReplace(path);
-    if (const std::optional<QString> refusal = RefusalToReplace(file)) {
-        throw WriteFailure(path, *refusal);
+    const QString file = FileToWrite(path);
+    const std::optional<struct stat> existing = Existing(path, file);
+    std::optional<mode_t> permissions;
+    if (existing) {
+        if (S_ISDIR(existing->st_mode)) throw WriteFailure(path, SystemReason(EISDIR));
+        if (!S_ISREG(existing->st_mode)) return WriteIntoSpecialFile(path, file, *existing, write);
+        // The system's own answer: a read-only mount says so, as a file
+        // without the right does.
+        if (::faccessat(AT_FDCWD, Encoded(file).constData(), W_OK, AT_EACCESS) != 0) {
+            throw WriteFailure(path, SystemReason(errno));
+        }
+        permissions = existing->st_mode & (S_IRWXU | S_IRWXG | S_IRWXO);
     }
-    WholeWriteFile temporary;
-    if (!OpenTemporaryBeside(temporary, file)) throw WriteFailure(path, temporary.errorString());
+    std::optional<ReplacementFile> replacement = ReplacementFor(path, file, permissions);
+    if (!replacement) return WriteInPlace(path, file, write);
+    Fill(*replacement, path, write);
     try {
-        write(temporary);
-    } catch (...) {
-        // The file's own failure is the cause of the writer's.
-        const bool fileFailed = temporary.error() != QFileDevice::NoError;
-        const QString reason = temporary.errorString();
-        temporary.remove();
-        if (fileFailed) throw WriteFailure(path, reason);
-        throw;
-    }
-    // Closing the file would clear the reason, so it is read here, while the
-    // file still holds it.
-    if (!HoldsEverythingWritten(temporary)) {
-        const QString reason = ShortfallReason(temporary);
-        temporary.remove();
-        throw WriteFailure(path, reason);
-    }
-    if (const std::optional<QString> failure = PutInPlace(temporary, file)) {
-        temporary.remove();
-        throw WriteFailure(path, *failure);
+        replacement->PutInPlace(file);
+    } catch (const SystemRefusal& refusal) {
+        throw WriteFailure(path, SystemReason(refusal.error));
     }
 }
 

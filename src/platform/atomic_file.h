@@ -8,11 +8,22 @@ class QIODevice;
 
 namespace platform {
 
-// Writes a file so that it appears whole or not at all: the bytes go to a
-// temporary file beside it, under a short name of its own that fits wherever
-// the file's name does, which replaces the file only once everything was
-// written. A failure raises RuntimeException with the system's reason, leaves
-// no partial file and leaves a file that stood at the path as it was.
+// Writes a file so that it appears whole or not at all. The bytes go to a new
+// file in the same folder, which replaces the file in one step once every byte
+// is on the disk. Until then that new file has no name where the file system
+// allows, or else a short hidden one that fits wherever the file's name does;
+// nobody can read it who can't read the file, and a save that dies while
+// writing leaves nothing behind where it had no name.
+//
+// A link at the path stays a link: it is followed as the system follows it,
+// and the file it leads to gets the new contents. A replaced file keeps its
+// permissions; a new one gets those of any new file of the user's. Only a
+// regular file is ever replaced: a device or a pipe is written into as it
+// stands (a pipe nobody reads from is refused, never waited on), and a file the
+// user may write in a folder that takes no new files is written over in place.
+//
+// A failure raises RuntimeException with the system's own reason, and leaves
+// the file that stood at the path as it was.
 //
 // `write` fills the device; it reports a failure by raising RuntimeException.
 // When the file itself refused a write, its reason (a full disk, say) is

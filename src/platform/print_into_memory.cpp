@@ -8,29 +8,12 @@
 #include <cstring>
 #include <thread>
 
+#include "platform/file_descriptor.h"
 #include "platform/runtime_exception.h"
 
 namespace platform {
 
 namespace {
-
-// One end of a pipe, closed when it goes.
-class PipeEnd {
-  public:
-    explicit PipeEnd(int descriptor) : descriptor_(descriptor) {}
-    ~PipeEnd() { Close(); }
-    PipeEnd(const PipeEnd&) = delete;
-    PipeEnd& operator=(const PipeEnd&) = delete;
-
-    int Descriptor() const { return descriptor_; }
-    void Close() {
-        if (descriptor_ >= 0) ::close(descriptor_);
-        descriptor_ = -1;
-    }
-
-  private:
-    int descriptor_;
-};
 
 // Everything that comes down the pipe until every writer has closed it.
 QByteArray ReadToTheEnd(int descriptor) {
@@ -50,11 +33,12 @@ QByteArray ReadToTheEnd(int descriptor) {
 // of it has been read once this has gone.
 class CaughtOutput {
   public:
-    CaughtOutput(QPrinter& printer, QByteArray& caught, PipeEnd& readEnd, PipeEnd& writeEnd)
+    CaughtOutput(QPrinter& printer, QByteArray& caught, FileDescriptor& readEnd,
+                 FileDescriptor& writeEnd)
         : printer_(printer), file_(printer.outputFileName()), writeEnd_(writeEnd) {
-        reader_ = std::thread([&caught, &readEnd] { caught = ReadToTheEnd(readEnd.Descriptor()); });
+        reader_ = std::thread([&caught, &readEnd] { caught = ReadToTheEnd(readEnd.Get()); });
         // The printer opens its output by name, and this name opens the pipe.
-        printer_.setOutputFileName(QStringLiteral("/proc/self/fd/%1").arg(writeEnd.Descriptor()));
+        printer_.setOutputFileName(QStringLiteral("/proc/self/fd/%1").arg(writeEnd.Get()));
     }
     ~CaughtOutput() {
         printer_.setOutputFileName(file_);
@@ -69,7 +53,7 @@ class CaughtOutput {
   private:
     QPrinter& printer_;
     const QString file_;
-    PipeEnd& writeEnd_;
+    FileDescriptor& writeEnd_;
     std::thread reader_;
 };
 
@@ -81,8 +65,8 @@ QByteArray PrintIntoMemory(QPrinter& printer, const std::function<void(QPrinter&
         throw RuntimeException(QStringLiteral("The page could not be printed: ") +
                                QString::fromLocal8Bit(std::strerror(errno)));
     }
-    PipeEnd readEnd(ends[0]);
-    PipeEnd writeEnd(ends[1]);
+    FileDescriptor readEnd(ends[0]);
+    FileDescriptor writeEnd(ends[1]);
     QByteArray caught;
     {
         const CaughtOutput output(printer, caught, readEnd, writeEnd);

@@ -1,0 +1,72 @@
+#include "platform/link_following.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <memory>
+
+namespace platform {
+
+namespace {
+
+// As many links as the system follows on one path before it gives up.
+constexpr int kMaxLinks = 40;
+
+// The folder's real path, all its links followed, or the system's error.
+LinkDestination RealFolder(const QString& folder) {
+    const std::unique_ptr<char, decltype(&std::free)> real(
+        ::realpath(QFile::encodeName(folder).constData(), nullptr), &std::free);
+    if (!real) return {{}, errno};
+    return {QFile::decodeName(real.get()), 0};
+}
+
+QString Joined(const QString& folder, const QString& name) {
+    return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
+}
+
+// What a link says, word for word.
+QString LinkText(const QString& link, int& error) {
+    QByteArray text(PATH_MAX, Qt::Uninitialized);
+    const ssize_t length =
+        ::readlink(QFile::encodeName(link).constData(), text.data(), text.size());
+    if (length < 0) {
+        error = errno;
+        return {};
+    }
+    text.truncate(length);
+    return QFile::decodeName(text);
+}
+
+}  // namespace
+
+LinkDestination FollowLinks(const QString& path) {
+    QString next = path;
+    for (int links = 0; links <= kMaxLinks; ++links) {
+        const QFileInfo step(next);
+        const QString name = step.fileName();
+        // A path that ends in a folder's own name opens that folder.
+        if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) {
+            return {next, 0};
+        }
+        const LinkDestination folder = RealFolder(step.path());
+        if (folder.error != 0) return folder;
+        const QString reached = Joined(folder.path, name);
+        struct stat status {};
+        if (::lstat(QFile::encodeName(reached).constData(), &status) != 0) {
+            return errno == ENOENT ? LinkDestination{reached, 0} : LinkDestination{{}, errno};
+        }
+        if (!S_ISLNK(status.st_mode)) return {reached, 0};
+        int error = 0;
+        const QString target = LinkText(reached, error);
+        if (error != 0) return {{}, error};
+        next = target.startsWith(QLatin1Char('/')) ? target : Joined(folder.path, target);
+    }
+    return {{}, ELOOP};
+}
+
+}  // namespace platform
