@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QDesktopServices>
-#include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -11,6 +10,7 @@
 #include <utility>
 
 #include "platform/file_type.h"
+#include "platform/save_file_dialog.h"
 
 namespace platform {
 
@@ -28,15 +28,13 @@ QtDesktopServices::QtDesktopServices(QString messageBoxTitle)
 
 QString QtDesktopServices::ShowSaveFileDialog(const FileType& filter,
                                               const QString& suggestedFileName, QWidget* parent) {
-    QFileDialog dialog(parent);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
+    SaveFileDialog dialog(parent);
     dialog.setMimeTypeFilters({filter.ToString()});
     const QStringList extensions = filter.ExtensionList();
     if (!extensions.isEmpty()) dialog.setDefaultSuffix(extensions.first());
     dialog.selectFile(suggestedFileName);
-    if (dialog.exec() != QDialog::Accepted) return {};
-    return dialog.selectedFiles().value(0);
+    dialog.exec();
+    return dialog.ChosenFile();
 }
 
 void QtDesktopServices::ShowMessageBox(const QString& text) {
