@@ -8,6 +8,7 @@
 #include "platform/custom_button.h"
 #include "platform/desktop_services.h"
 #include "platform/label_fit.h"
+#include "platform/label_for_control.h"
 #include "platform/text_to_number.h"
 #include "platform/window_look.h"
 
@@ -68,6 +69,8 @@ void winCustomSize::CreateControls() {
     txtWidth_ = AddSizeField("txtWidth", 28);
     lblHeight_ = AddSizeLabel("lblHeight", "Height (5-200):", 70);
     txtHeight_ = AddSizeField("txtHeight", 68);
+    platform::NameAfterLabel(*lblWidth_, *txtWidth_);
+    platform::NameAfterLabel(*lblHeight_, *txtHeight_);
 
     lblInfo_ = new QLabel(
         "Note: Larger mazes take more time to generate and may require more memory.", this);

@@ -20,6 +20,7 @@
 #include "platform/custom_check_box.h"
 #include "platform/desktop_canvas.h"
 #include "platform/label_fit.h"
+#include "platform/label_for_control.h"
 #include "platform/popup_fit.h"
 #include "platform/window_look.h"
 #include "platform/window_placement.h"
@@ -91,14 +92,14 @@ void winMain::CreateControls() {
 
     lblSize_ = AddLabel("lblSize", "Maze Size:", {200, 26, 70, 20},
                         Qt::AlignRight | Qt::AlignVCenter, leftTop);
-    popSize_ = AddPopup("popSize", kSizeRows, kInitialSizeRow, {280, 26, 150, 20});
+    popSize_ = AddPopup("popSize", *lblSize_, kSizeRows, kInitialSizeRow, {280, 26, 150, 20});
     lblStatus_ =
         AddLabel("lblStatus", "Ready to generate maze...", {20, 650, 860, 20},
                  Qt::AlignLeft | Qt::AlignVCenter, Edge::Left | Edge::Right | Edge::Bottom);
     lblDifficulty_ = AddLabel("lblDifficulty", "Algorithm:", {200, 70, 70, 20},
                               Qt::AlignRight | Qt::AlignVCenter, leftTop);
-    popAlgorithm_ =
-        AddPopup("popAlgorithm", kAlgorithmRows, kInitialAlgorithmRow, {280, 70, 150, 23});
+    popAlgorithm_ = AddPopup("popAlgorithm", *lblDifficulty_, kAlgorithmRows, kInitialAlgorithmRow,
+                             {280, 70, 150, 23});
     // The platform's font may run wider than the rows were laid out for.
     platform::ShrinkFontToFitRows({popSize_, popAlgorithm_});
 
@@ -138,10 +139,12 @@ QLabel* winMain::AddLabel(const QString& name, const QString& text, const QRect&
     return label;
 }
 
-QComboBox* winMain::AddPopup(const QString& name, const QStringList& rows, int initialRow,
-                             const QRect& geometry) {
+QComboBox* winMain::AddPopup(const QString& name, QLabel& label, const QStringList& rows,
+                             int initialRow, const QRect& geometry) {
     auto* popup = new QComboBox(content_);
     popup->setObjectName(name);
+    // Named before its rows arrive, as their arrival may already be announced.
+    platform::NameAfterLabel(label, *popup);
     popup->setFont(platform::ControlFont(platform::SystemFontName, 0, false));
     popup->addItems(rows);
     popup->setCurrentIndex(initialRow);

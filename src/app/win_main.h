@@ -101,7 +101,7 @@ class winMain : public QMainWindow, public output::MazeOutputWindow {
     void CreateControls();
     QLabel* AddLabel(const QString& name, const QString& text, const QRect& geometry,
                      Qt::Alignment alignment, platform::EdgeAnchors::Edges edges);
-    QComboBox* AddPopup(const QString& name, const QStringList& rows, int initialRow,
+    QComboBox* AddPopup(const QString& name, QLabel& label, const QStringList& rows, int initialRow,
                         const QRect& geometry);
     platform::DesktopCustomButton* AddButton(const QString& name, const QString& caption,
                                              const QRect& geometry, bool enabled,

@@ -5,6 +5,7 @@
 
 #include "platform/control_font.h"
 #include "platform/custom_button.h"
+#include "platform/label_for_control.h"
 #include "platform/window_look.h"
 
 winTitle::winTitle() : ModalDialog("Vek Maze - Enter Title", QSize(392, 143)) {
@@ -26,6 +27,7 @@ void winTitle::CreateControls() {
     txtTitle_->setFocusPolicy(Qt::ClickFocus);
     platform::SetPaletteColor(*txtTitle_, QPalette::Base, Qt::white);
     platform::SetPaletteColor(*txtTitle_, QPalette::Text, Qt::black);
+    platform::NameAfterLabel(*lblWidth_, *txtTitle_);
 
     btnOK_ = AddButton("btnOK", "OK", {222, 91});
     btnCancel_ = AddButton("btnCancel", "Cancel", {302, 91});
