@@ -10,11 +10,15 @@
 
 namespace {
 
-// A write past the process's file-size limit then fails with an error that
-// the save flows report, instead of ending the program without a word.
-void KeepRunningPastTheFileSizeLimit() {
+// A write past the process's file-size limit, or into a pipe whose reader has
+// gone, then fails with an error that the save flows report, instead of
+// ending the program without a word.
+void KeepRunningWhenAWriteIsRefused() {
 #ifdef SIGXFSZ
     std::signal(SIGXFSZ, SIG_IGN);
+#endif
+#ifdef SIGPIPE
+    std::signal(SIGPIPE, SIG_IGN);
 #endif
 }
 
@@ -28,7 +32,7 @@ void EnableHighResolutionDrawing() {
 }
 
 void EarlyStartup(App& app) {
-    KeepRunningPastTheFileSizeLimit();
+    KeepRunningWhenAWriteIsRefused();
     // The dark appearance needs no switch: Qt follows the platform's theme.
     // The file types exist before the application's version data and any window.
     FileTypeGroup1::Initialize();
