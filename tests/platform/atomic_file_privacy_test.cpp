@@ -9,14 +9,12 @@
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
-#include <QPainter>
-#include <QPrinter>
 #include <QTemporaryDir>
 #include <functional>
 
 #include "platform/atomic_file.h"
-#include "platform/print_into_memory.h"
 #include "support/platform/created_files_trace.h"
+#include "support/platform/page_printed_to_file.h"
 
 namespace platform {
 
@@ -41,18 +39,6 @@ void SavePicture(const QString& path) {
     WriteFileAtomically(path, [&](QIODevice& device) {
         for (qsizetype at = 0; at < bytes.size(); at += 4096) device.write(bytes.mid(at, 4096));
     });
-}
-
-// Prints a page to the file, as "Print to File" does.
-void PrintToFile(const QString& path) {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    const QByteArray page = PrintIntoMemory(printer, [](QPrinter& device) {
-        QPainter painter(&device);
-        painter.drawText(100, 100, "A maze");
-    });
-    WriteFileAtomically(path, page);
 }
 
 struct PrivateSave {
@@ -108,8 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
     Roads, SaveOverAPrivateFile,
     testing::Values(PrivateSave{"Picture", SavePicture, false},
                     PrivateSave{"PictureWithoutUnnamedFiles", SavePicture, true},
-                    PrivateSave{"PrintToFile", PrintToFile, false},
-                    PrivateSave{"PrintToFileWithoutUnnamedFiles", PrintToFile, true}),
+                    PrivateSave{"PrintToFile", PrintPageToFile, false},
+                    PrivateSave{"PrintToFileWithoutUnnamedFiles", PrintPageToFile, true}),
     [](const testing::TestParamInfo<PrivateSave>& info) { return std::string(info.param.name); });
 
 // A save whose writer blocks half way, killed there as a crash or a power

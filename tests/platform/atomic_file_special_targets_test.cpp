@@ -10,17 +10,15 @@
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
-#include <QPainter>
-#include <QPrinter>
 #include <QTemporaryDir>
 #include <cerrno>
 #include <cstring>
 
 #include "platform/atomic_file.h"
 #include "platform/file_descriptor.h"
-#include "platform/print_into_memory.h"
 #include "platform/runtime_exception.h"
 #include "support/platform/child_process.h"
+#include "support/platform/page_printed_to_file.h"
 
 namespace platform {
 
@@ -44,14 +42,12 @@ QString Save(const QString& path, const QByteArray& bytes = kNewMaze) {
 
 // Prints a page to the file as "Print to File" does; the failure, or empty.
 QString Print(const QString& path) {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    const QByteArray page = PrintIntoMemory(printer, [](QPrinter& device) {
-        QPainter painter(&device);
-        painter.drawText(100, 100, "A maze");
-    });
-    return Save(path, page);
+    try {
+        PrintPageToFile(path);
+    } catch (const RuntimeException& failure) {
+        return failure.Message();
+    }
+    return {};
 }
 
 QString Failure(const QString& path, const QString& reason) {
