@@ -23,7 +23,8 @@ namespace platform {
 // user may write in a folder that takes no new files is written over in place.
 //
 // A failure raises RuntimeException with the system's own reason, and leaves
-// the file that stood at the path as it was.
+// the file that stood at the path as it was; only a file written over in
+// place can be left part-written, by a disk that fills up on the way.
 //
 // `write` fills the device; it reports a failure by raising RuntimeException.
 // When the file itself refused a write, its reason (a full disk, say) is
