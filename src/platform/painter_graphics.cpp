@@ -148,8 +148,12 @@ void PainterGraphics::FlushOvals() {
     ovals_.Fill(painter_, color_);
 }
 
+// A painter that puts whole units on whole pixels already fills the same
+// pixels, at no cost of placing them.
 std::optional<DevicePixelGrid> PainterGraphics::SnapGrid() const {
-    if (snap_ != PixelSnap::WholeDevicePixels) return std::nullopt;
+    if (snap_ != PixelSnap::WholeDevicePixels || PaintsOnWholePixels(painter_)) {
+        return std::nullopt;
+    }
     return DevicePixelGrid::Of(painter_);
 }
 
