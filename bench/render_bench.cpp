@@ -25,19 +25,26 @@ const maze::MazeModel& LargestMaze() {
     return maze;
 }
 
-// As the canvas paints: a painter per paint, one set of batches for all paints.
+// As the canvas paints: a painter per paint, one set of batches for all paints,
+// on a screen at a pixel ratio of the first argument in hundredths.
 void BM_DrawMazeOnCanvas(benchmark::State& state) {
-    const bool showSolution = state.range(0) != 0;
-    QImage image(860, 500, QImage::Format_ARGB32_Premultiplied);
+    const double ratio = static_cast<double>(state.range(0)) / 100;
+    const bool showSolution = state.range(1) != 0;
+    QImage image(static_cast<int>(860 * ratio), static_cast<int>(500 * ratio),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
     platform::LineBatch lines;
     platform::OvalBatch ovals;
     for (auto _ : state) {
         QPainter painter(&image);
-        platform::PainterGraphics g(painter, lines, ovals);
+        platform::PainterGraphics g(painter, lines, ovals, platform::PixelSnap::WholeDevicePixels);
         render::DrawMaze(g, LargestMaze(), showSolution);
     }
 }
-BENCHMARK(BM_DrawMazeOnCanvas)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawMazeOnCanvas)
+    ->ArgNames({"ratio%", "solution"})
+    ->ArgsProduct({{100, 150}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 // A surface of its own for every drawing, as the exports have.
 void BM_DrawMazeOnFreshSurface(benchmark::State& state) {

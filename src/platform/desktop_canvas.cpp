@@ -38,7 +38,7 @@ DesktopCanvas::OneRepaint::~OneRepaint() {
 void DesktopCanvas::paintEvent(QPaintEvent*) {
     if (!paint_) return;
     QPainter painter(this);
-    PainterGraphics g(painter, lines_, ovals_);
+    PainterGraphics g(painter, lines_, ovals_, PixelSnap::WholeDevicePixels);
     paint_(g);
     g.Flush();
 }

@@ -35,8 +35,8 @@ class LineBatch {
     using LineTaker = std::function<void(std::span<const QLineF>)>;
     void TakeMerged(const LineTaker& take);
     // The same, but joined lines between whole-number points come as the
-    // rectangles that span their two ends.
-    using RectTaker = std::function<void(std::span<const QRect>)>;
+    // rectangles that span their two ends, which the taker may change.
+    using RectTaker = std::function<void(std::span<QRect>)>;
     void TakeMerged(const LineTaker& take, const RectTaker& takeWhole);
 
   private:

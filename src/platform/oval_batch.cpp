@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <span>
 
+#include "platform/device_pixel_grid.h"
 #include "platform/whole_pixels.h"
 
 namespace platform {
@@ -107,24 +108,43 @@ void OvalBatch::Fill(QPainter& painter, const QColor& color) {
     ovals_.clear();
 }
 
+void OvalBatch::Fill(QPainter& painter, const DevicePixelGrid& grid) {
+    if (ovals_.empty()) return;
+    const DrawingInDevicePixels inPixels(painter, grid);
+    rects_.clear();
+    for (const QRectF& oval : ovals_) AddPixelRows(painter, grid.OvalPixels(oval));
+    DrawPixelRows(painter);
+    ovals_.clear();
+}
+
 void OvalBatch::FillAsPixelRows(QPainter& painter) {
     rects_.clear();
-    const auto drawRects = [&] {
-        painter.drawRects(rects_.data(), static_cast<int>(rects_.size()));
-        rects_.clear();
-    };
     for (const QRectF& oval : ovals_) {
-        if (!IsWholePixelRect(oval)) {
+        if (IsWholePixelRect(oval)) {
+            AddPixelRows(painter, oval.toRect());
+        } else {
             painter.drawEllipse(oval);
-            continue;
         }
-        const QPoint corner(static_cast<int>(oval.x()), static_cast<int>(oval.y()));
-        for (const QRect& row : RowsOf(oval.size().toSize())) {
-            rects_.push_back(row.translated(corner));
-        }
-        if (rects_.size() >= kPart) drawRects();
     }
-    if (!rects_.empty()) drawRects();
+    DrawPixelRows(painter);
+}
+
+// Gathers the rows of pixels of an oval in whole pixels; a large one is
+// filled on its own.
+void OvalBatch::AddPixelRows(QPainter& painter, const QRect& oval) {
+    if (oval.isEmpty()) return;
+    if (oval.width() > kLargestRowsSize || oval.height() > kLargestRowsSize) {
+        painter.drawEllipse(QRectF(oval));
+        return;
+    }
+    for (const QRect& row : RowsOf(oval.size())) rects_.push_back(row.translated(oval.topLeft()));
+    if (rects_.size() >= kPart) DrawPixelRows(painter);
+}
+
+void OvalBatch::DrawPixelRows(QPainter& painter) {
+    if (rects_.empty()) return;
+    painter.drawRects(rects_.data(), static_cast<int>(rects_.size()));
+    rects_.clear();
 }
 
 void OvalBatch::FillAsPoints(QPainter& painter, const QColor& color) {

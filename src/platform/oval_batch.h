@@ -13,6 +13,8 @@ class QPainter;
 
 namespace platform {
 
+class DevicePixelGrid;
+
 // Ovals of one opaque colour gathered to be filled together, such as the
 // thousands of dots of a long solution path.
 //
@@ -30,11 +32,16 @@ class OvalBatch {
     // empties the batch. The painter must draw with no pen and a solid brush
     // of that colour, not antialiased, and is left that way.
     void Fill(QPainter& painter, const QColor& color);
+    // The same, every oval on the grid's pixels: ovals of one size come out
+    // alike, wherever they lie.
+    void Fill(QPainter& painter, const DevicePixelGrid& grid);
 
   private:
     using Rows = std::vector<QRect>;
 
     void FillAsPixelRows(QPainter& painter);
+    void AddPixelRows(QPainter& painter, const QRect& oval);
+    void DrawPixelRows(QPainter& painter);
     void FillAsPoints(QPainter& painter, const QColor& color);
     void FillOneByOne(QPainter& painter);
     const Rows& RowsOf(QSize size);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/device_pixel_grid.h"
 #include "platform/glyph_pictures.h"
 #include "platform/runtime_exception.h"
 #include "platform/whole_pixels.h"
@@ -14,13 +15,12 @@ namespace platform {
 
 namespace {
 
-// On a raster device with no scaling and a whole-pixel origin, the one-pixel
-// square-capped pen draws a horizontal or vertical line between whole
-// coordinates as exactly the pixels from its first point to its last, both
-// included. Filling those rectangles costs a third of drawing the lines.
-bool FillsLinesAsPixelRows(const QPainter& painter) {
-    const QPen pen = painter.pen();
-    return PaintsOnWholePixels(painter) && pen.capStyle() == Qt::SquareCap && pen.widthF() <= 1;
+// The pen whose horizontal and vertical lines between whole coordinates cover
+// whole pixels: on a raster device with no scaling and a whole-pixel origin,
+// exactly the pixels from a line's first point to its last, both included.
+// Filling those rectangles costs a third of drawing the lines.
+bool DrawsThinSquareCappedLines(const QPen& pen) {
+    return pen.capStyle() == Qt::SquareCap && pen.widthF() <= 1;
 }
 
 // An opaque shape drawn twice looks as if drawn once unless its edges are
@@ -35,10 +35,11 @@ bool OpaqueOverdrawIsInvisible(const QPainter& painter) {
 }  // namespace
 
 PainterGraphics::PainterGraphics(QPainter& painter)
-    : PainterGraphics(painter, ownLines_, ownOvals_) {}
+    : PainterGraphics(painter, ownLines_, ownOvals_, PixelSnap::None) {}
 
-PainterGraphics::PainterGraphics(QPainter& painter, LineBatch& lines, OvalBatch& ovals)
-    : painter_(painter), color_(painter.pen().color()), lines_(lines), ovals_(ovals) {
+PainterGraphics::PainterGraphics(QPainter& painter, LineBatch& lines, OvalBatch& ovals,
+                                 PixelSnap snap)
+    : painter_(painter), color_(painter.pen().color()), lines_(lines), ovals_(ovals), snap_(snap) {
     ResendPen();
 }
 
@@ -139,7 +140,21 @@ bool PainterGraphics::CanGatherOvals() const {
 }
 
 void PainterGraphics::FlushOvals() {
+    if (ovals_.IsEmpty()) return;
+    if (const std::optional<DevicePixelGrid> grid = SnapGrid()) {
+        ovals_.Fill(painter_, *grid);
+        return;
+    }
     ovals_.Fill(painter_, color_);
+}
+
+// A painter that puts whole units on whole pixels already fills the same
+// pixels, at no cost of placing them.
+std::optional<DevicePixelGrid> PainterGraphics::SnapGrid() const {
+    if (snap_ != PixelSnap::WholeDevicePixels || PaintsOnWholePixels(painter_)) {
+        return std::nullopt;
+    }
+    return DevicePixelGrid::Of(painter_);
 }
 
 double PainterGraphics::TextWidth(const QString& text) const {
@@ -186,18 +201,34 @@ void PainterGraphics::FlushLines() {
     const auto drawLines = [&](std::span<const QLineF> lines) {
         painter_.drawLines(lines.data(), static_cast<int>(lines.size()));
     };
-    if (!FillsLinesAsPixelRows(painter_)) {
+    if (!DrawsThinSquareCappedLines(painter_.pen())) {
         lines_.TakeMerged(drawLines);
         return;
     }
+    if (const std::optional<DevicePixelGrid> grid = SnapGrid()) {
+        lines_.TakeMerged(drawLines, [&](std::span<QRect> rows) {
+            grid->ToLinePixels(rows);
+            const DrawingInDevicePixels inPixels(painter_, *grid);
+            FillPixelRects(rows);
+        });
+        return;
+    }
+    if (!PaintsOnWholePixels(painter_)) {
+        lines_.TakeMerged(drawLines);
+        return;
+    }
+    lines_.TakeMerged(drawLines, [&](std::span<const QRect> rows) { FillPixelRects(rows); });
+}
+
+// Fills the rectangles in the pen's colour and leaves the pen and brush as
+// they were.
+void PainterGraphics::FillPixelRects(std::span<const QRect> rects) {
     const QPen pen = painter_.pen();
     const QBrush brush = painter_.brush();
-    lines_.TakeMerged(drawLines, [&](std::span<const QRect> rows) {
-        painter_.setPen(Qt::NoPen);
-        painter_.setBrush(pen.color());
-        painter_.drawRects(rows.data(), static_cast<int>(rows.size()));
-        painter_.setPen(pen);
-    });
+    painter_.setPen(Qt::NoPen);
+    painter_.setBrush(pen.color());
+    painter_.drawRects(rects.data(), static_cast<int>(rects.size()));
+    painter_.setPen(pen);
     painter_.setBrush(brush);
 }
 

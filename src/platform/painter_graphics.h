@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QString>
 #include <optional>
+#include <span>
 
 #include "platform/control_font.h"
 #include "platform/graphics.h"
@@ -14,6 +15,17 @@
 class QPaintDevice;
 
 namespace platform {
+
+class DevicePixelGrid;
+
+// Whether lines and ovals keep to whole device pixels on a scaled screen.
+enum class PixelSnap {
+    // As the painter draws them: pictures, PDF pages and printed pages.
+    None,
+    // Lines of one thickness on the pixels nearest them, ovals of one size
+    // alike: the canvas, whatever the screen's scale.
+    WholeDevicePixels,
+};
 
 // The drawing surface over a QPainter, for a widget in its paint event, an
 // image, a PDF page and a printer page alike. Lengths and font sizes are in
@@ -30,7 +42,7 @@ class PainterGraphics : public Graphics {
     explicit PainterGraphics(QPainter& painter);
     // The same, gathering lines and ovals in batches that outlive this
     // surface: a canvas that keeps them for all its paints keeps their memory.
-    PainterGraphics(QPainter& painter, LineBatch& lines, OvalBatch& ovals);
+    PainterGraphics(QPainter& painter, LineBatch& lines, OvalBatch& ovals, PixelSnap snap);
     // Begins a painter of its own on the device and ends it when destroyed.
     // Throws RuntimeException when the device can't be drawn on.
     explicit PainterGraphics(QPaintDevice& device);
@@ -79,6 +91,8 @@ class PainterGraphics : public Graphics {
     bool CanGatherOvals() const;
     void RestorePen();
     bool CanJoinLines() const;
+    std::optional<DevicePixelGrid> SnapGrid() const;
+    void FillPixelRects(std::span<const QRect> rects);
 
     std::optional<QPainter> ownPainter_;
     QPainter& painter_;
@@ -89,6 +103,7 @@ class PainterGraphics : public Graphics {
     LineBatch& lines_;
     OvalBatch ownOvals_;
     OvalBatch& ovals_;
+    PixelSnap snap_ = PixelSnap::None;
     // Lines go to the batch until the next flush.
     bool gathering_ = false;
     // The painter's pen while a run of ovals has it put away.
