@@ -66,18 +66,25 @@ std::string ScaledCaseName(const testing::TestParamInfo<ScaledCase>& info) {
     return std::string(c.name) + "_at_" + std::to_string(std::lround(ratio * 100));
 }
 
-// The canvas's own paint, as the main window's canvas makes it, into a
-// picture at the pixel ratio of a scaled screen.
-QImage DrawCanvas(const CanvasCase& c, const maze::MazeModel& m, double ratio, bool showSolution) {
-    platform::DesktopCanvas canvas;
-    canvas.resize(c.canvas);
-    canvas.SetPaintHandler([&](platform::Graphics& g) { DrawMaze(g, m, showSolution); });
+// A picture at the pixel ratio of a scaled screen, large enough for the
+// canvas at its place, in the colour around it.
+QImage ScaledSurroundings(const CanvasCase& c, double ratio) {
     const QSize units = c.canvas + 2 * QSize(c.position.x(), c.position.y());
     QImage image(static_cast<int>(std::ceil(units.width() * ratio)),
                  static_cast<int>(std::ceil(units.height() * ratio)),
                  QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
     image.fill(kAround);
+    return image;
+}
+
+// The canvas's own paint, as the main window's canvas makes it, into a
+// picture at the pixel ratio of a scaled screen.
+QImage DrawCanvas(const CanvasCase& c, const maze::MazeModel& m, double ratio, bool showSolution) {
+    platform::DesktopCanvas canvas;
+    canvas.resize(c.canvas);
+    canvas.SetPaintHandler([&](platform::Graphics& g) { DrawMaze(g, m, showSolution); });
+    QImage image = ScaledSurroundings(c, ratio);
     canvas.render(&image, c.position);
     return image;
 }
@@ -356,12 +363,7 @@ INSTANTIATE_TEST_SUITE_P(Ratios, ScaledCanvasDots,
 // Every shape of the maze drawn on its own by a plain painter, as the canvas
 // drew before it kept walls on whole pixels.
 QImage DrawnShapeByShape(const CanvasCase& c, const maze::MazeModel& m, double ratio) {
-    const QSize units = c.canvas + 2 * QSize(c.position.x(), c.position.y());
-    QImage image(static_cast<int>(std::ceil(units.width() * ratio)),
-                 static_cast<int>(std::ceil(units.height() * ratio)),
-                 QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(ratio);
-    image.fill(kAround);
+    QImage image = ScaledSurroundings(c, ratio);
     QPainter painter(&image);
     painter.translate(c.position);
     painter.setClipRect(QRect(QPoint(), c.canvas));
