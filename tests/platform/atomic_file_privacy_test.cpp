@@ -76,14 +76,20 @@ TEST_P(SaveOverAPrivateFile, NothingItMakesIsEverOpenToOthers) {
     }
     ASSERT_FALSE(created.empty()) << "the save made no file that the trace saw";
     bool named = false;
+    bool unnamed = false;
     for (const CreatedFile& file : created) {
         named = named || !file.name.isEmpty();
+        unnamed = unnamed || file.name.isEmpty();
         EXPECT_EQ(file.permissions & ~kPrivate, 0u)
             << (file.name.isEmpty() ? QString("an unnamed file") : file.name).toStdString()
             << " was made with permissions " << std::oct << file.permissions;
     }
+    // The road the file system allows was the one taken.
     if (GetParam().unnamedFilesRefused) {
         EXPECT_TRUE(named) << "no file of its own was named";
+        EXPECT_FALSE(unnamed) << "an unnamed file was made where none may be";
+    } else {
+        EXPECT_TRUE(unnamed) << "no unnamed file was made";
     }
     EXPECT_EQ(PermissionsOf(Target()), kPrivate);
     EXPECT_NE(ReadAll(Target()), "last week's maze");

@@ -41,16 +41,12 @@ std::string RealPath(const std::string& path) {
     return ::realpath(path.c_str(), real) ? std::string(real) : path;
 }
 
-// The folder and name of a path given to a call, relative to `at`.
-std::pair<std::string, std::string> FolderAndName(int at, const char* path) {
-    std::string full = path;
-    if (full.empty() || full.front() != '/') {
-        const std::string base =
-            at == AT_FDCWD ? RealPath(".") : RealPath("/proc/self/fd/" + std::to_string(at));
-        full = base + '/' + full;
-    }
-    const std::size_t slash = full.rfind('/');
-    return {RealPath(full.substr(0, slash == 0 ? 1 : slash)), full.substr(slash + 1)};
+// A path given to a call, made absolute from `at`.
+std::string Absolute(int at, const char* path) {
+    if (path[0] == '/') return path;
+    const std::string base =
+        at == AT_FDCWD ? RealPath(".") : RealPath("/proc/self/fd/" + std::to_string(at));
+    return base + '/' + path;
 }
 
 bool IsUnnamedOpen(int flags) {
@@ -61,23 +57,35 @@ bool Creates(int flags) {
     return (flags & O_CREAT) != 0 || IsUnnamedOpen(flags);
 }
 
-void Note(const std::string& folder, const std::string& name, mode_t permissions) {
-    TraceState& state = State();
-    const std::lock_guard lock(state.mutex);
-    if (!state.active || folder != state.folder) return;
-    state.files.push_back({QFile::decodeName(name.c_str()), permissions & 07777});
+// The real folder a file opened or linked this way comes into being in, and
+// its name there: none for an unnamed file, whose path is its folder's.
+std::pair<std::string, std::string> WhereMade(int at, const char* path, int flags) {
+    const std::string full = Absolute(at, path);
+    if (IsUnnamedOpen(flags)) return {RealPath(full), {}};
+    const std::size_t slash = full.rfind('/');
+    return {RealPath(full.substr(0, slash == 0 ? 1 : slash)), full.substr(slash + 1)};
 }
 
-bool Traced(int at, const char* path) {
-    TraceState& state = State();
-    const std::lock_guard lock(state.mutex);
-    return state.active && FolderAndName(at, path).first == state.folder;
+bool Tracing() {
+    const std::lock_guard lock(State().mutex);
+    return State().active;
 }
 
-bool RefusesUnnamed(int at, const char* path, int flags) {
-    if (!IsUnnamedOpen(flags) || !Traced(at, path)) return false;
+bool Traced(const std::string& folder) {
+    TraceState& state = State();
+    const std::lock_guard lock(state.mutex);
+    return state.active && folder == state.folder;
+}
+
+bool RefusesUnnamed() {
     const std::lock_guard lock(State().mutex);
     return State().refuseUnnamed;
+}
+
+void Note(const std::string& name, mode_t permissions) {
+    TraceState& state = State();
+    const std::lock_guard lock(state.mutex);
+    state.files.push_back({QFile::decodeName(name.c_str()), permissions & 07777});
 }
 
 bool Exists(int at, const char* path) {
@@ -95,24 +103,21 @@ using OpenAtCall = int (*)(int, const char*, int, ...);
 
 // Every open of the C library comes here, made relative to `at`.
 int TracedOpen(int at, const char* path, int flags, mode_t mode) {
-    if (RefusesUnnamed(at, path, flags)) {
+    static const OpenAtCall openatCall = Next<OpenAtCall>("openat");
+    if (!Creates(flags) || !Tracing()) return openatCall(at, path, flags, mode);
+    const auto [folder, name] = WhereMade(at, path, flags);
+    if (!Traced(folder)) return openatCall(at, path, flags, mode);
+    if (IsUnnamedOpen(flags) && RefusesUnnamed()) {
         errno = EOPNOTSUPP;
         return -1;
     }
-    const bool traced = Creates(flags) && Traced(at, path);
-    const bool existed = traced && !IsUnnamedOpen(flags) && Exists(at, path);
-    static const OpenAtCall openat64Call = Next<OpenAtCall>("openat");
-    const int descriptor = openat64Call(at, path, flags, mode);
-    if (descriptor < 0 || !traced || existed) return descriptor;
-    const auto [folder, name] = FolderAndName(at, path);
-    const int error = errno;
-    if (IsUnnamedOpen(flags)) {
-        // The unnamed file's folder is the path itself.
-        Note(RealPath(path), {}, PermissionsOf(descriptor));
-    } else {
-        Note(folder, name, PermissionsOf(descriptor));
+    const bool existed = !IsUnnamedOpen(flags) && Exists(at, path);
+    const int descriptor = openatCall(at, path, flags, mode);
+    if (descriptor >= 0 && !existed) {
+        const int error = errno;
+        Note(name, PermissionsOf(descriptor));
+        errno = error;
     }
-    errno = error;
     return descriptor;
 }
 
@@ -190,12 +195,12 @@ int linkat(int fromAt, const char* from, int toAt, const char* to, int flags) {
     using LinkAtCall = int (*)(int, const char*, int, const char*, int);
     static const LinkAtCall linkatCall = Next<LinkAtCall>("linkat");
     const int linked = linkatCall(fromAt, from, toAt, to, flags);
-    if (linked == 0) {
+    if (linked == 0 && Tracing()) {
         const int error = errno;
         struct stat status {};
         ::fstatat(toAt, to, &status, AT_SYMLINK_NOFOLLOW);
-        const auto [folder, name] = FolderAndName(toAt, to);
-        Note(folder, name, status.st_mode);
+        const auto [folder, name] = WhereMade(toAt, to, 0);
+        if (Traced(folder)) Note(name, status.st_mode);
         errno = error;
     }
     return linked;
