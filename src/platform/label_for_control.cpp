@@ -54,11 +54,10 @@ QAccessibleInterface* NamedPopupFactory(const QString& className, QObject* objec
 }  // namespace
 
 void NameAfterLabel(QLabel& label, QWidget& control) {
-    static const bool factoryInstalled = [] {
+    [[maybe_unused]] static const bool factoryInstalled = [] {
         QAccessible::installFactory(NamedPopupFactory);
         return true;
     }();
-    (void)factoryInstalled;
     label.setBuddy(&control);
     control.setAccessibleName(label.text());
 }

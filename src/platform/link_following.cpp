@@ -9,6 +9,7 @@
 #include <climits>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 namespace platform {
 
@@ -29,15 +30,13 @@ QString Joined(const QString& folder, const QString& name) {
     return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
 }
 
-// What a link says, word for word.
-QString LinkText(const QString& link, int& error) {
+// What a link says, word for word; nothing when it can't be read, with the
+// system's reason in errno.
+std::optional<QString> LinkText(const QString& link) {
     QByteArray text(PATH_MAX, Qt::Uninitialized);
     const ssize_t length =
         ::readlink(QFile::encodeName(link).constData(), text.data(), text.size());
-    if (length < 0) {
-        error = errno;
-        return {};
-    }
+    if (length < 0) return std::nullopt;
     text.truncate(length);
     return QFile::decodeName(text);
 }
@@ -61,10 +60,9 @@ LinkDestination FollowLinks(const QString& path) {
             return errno == ENOENT ? LinkDestination{reached, 0} : LinkDestination{{}, errno};
         }
         if (!S_ISLNK(status.st_mode)) return {reached, 0};
-        int error = 0;
-        const QString target = LinkText(reached, error);
-        if (error != 0) return {{}, error};
-        next = target.startsWith(QLatin1Char('/')) ? target : Joined(folder.path, target);
+        const std::optional<QString> target = LinkText(reached);
+        if (!target) return {{}, errno};
+        next = target->startsWith(QLatin1Char('/')) ? *target : Joined(folder.path, *target);
     }
     return {{}, ELOOP};
 }
