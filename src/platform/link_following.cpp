@@ -1,5 +1,6 @@
 #include "platform/link_following.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +11,8 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+
+#include "platform/file_descriptor.h"
 
 namespace platform {
 
@@ -41,9 +44,20 @@ std::optional<QString> LinkText(const QString& link) {
     return QFile::decodeName(text);
 }
 
+// The kernel's own verdict on the path's links, its protections included: 0
+// where it would follow them all, or its error. Under fs.protected_symlinks
+// it won't follow a link in a shared sticky folder that someone other than
+// the follower or the folder's owner put there, though reading links by hand
+// would. A path that leads to nothing yet passed every link on the way.
+int KernelRefusal(const QString& path) {
+    const FileDescriptor reached(::open(QFile::encodeName(path).constData(), O_PATH | O_CLOEXEC));
+    return reached.IsOpen() || errno == ENOENT ? 0 : errno;
+}
+
 }  // namespace
 
 LinkDestination FollowLinks(const QString& path) {
+    if (const int error = KernelRefusal(path); error != 0) return {{}, error};
     QString next = path;
     for (int links = 0; links <= kMaxLinks; ++links) {
         const QFileInfo step(next);

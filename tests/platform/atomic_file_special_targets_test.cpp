@@ -133,10 +133,8 @@ TEST_F(PrivateDeviceNode, IsWrittenIntoWhereItStands) {
 }
 
 TEST_F(PrivateDeviceNode, RefusesAnotherUserWithTheSystemsReason) {
-    const QString answer = InChildProcess([&] {
-        if (const QString failed = BecomeUser(Nobody()); !failed.isEmpty()) return failed;
-        return Save(Device()) + '\n' + Print(Device());
-    });
+    const QString answer =
+        AsUser(Nobody(), [&] { return Save(Device()) + '\n' + Print(Device()); });
     const QString refused = Failure(Device(), SystemReason(EACCES));
     EXPECT_EQ(answer.toStdString(), (refused + '\n' + refused).toStdString());
     ExpectTheSameDevice();
@@ -164,10 +162,7 @@ class AnotherUsersFileInASharedFolder : public SpecialTargets {
     }
     // Runs the save as the other user; its failure, or empty.
     static QString AsTheUser(const std::function<QString()>& save) {
-        return InChildProcess([&] {
-            if (const QString failed = BecomeUser(Nobody()); !failed.isEmpty()) return failed;
-            return save();
-        });
+        return AsUser(Nobody(), save);
     }
 };
 

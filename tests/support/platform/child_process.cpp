@@ -62,10 +62,17 @@ OtherUser Nobody() {
 }
 
 QString BecomeUser(const OtherUser& user) {
-    if (::setgroups(0, nullptr) != 0) return SystemReason("setgroups");
+    if (::setgroups(user.groups.size(), user.groups.data()) != 0) return SystemReason("setgroups");
     if (::setgid(user.gid) != 0) return SystemReason("setgid");
     if (::setuid(user.uid) != 0) return SystemReason("setuid");
     return {};
+}
+
+QString AsUser(const OtherUser& user, const std::function<QString()>& work) {
+    return InChildProcess([&] {
+        if (const QString failed = BecomeUser(user); !failed.isEmpty()) return failed;
+        return work();
+    });
 }
 
 QString EnterOwnMountNamespace() {

@@ -4,22 +4,29 @@
 
 #include <QString>
 #include <functional>
+#include <vector>
 
 // Runs `work` in a child process, a fork of this one with only the calling
 // thread, and returns the text it returned. A child that ends otherwise
 // returns a text that says how it ended.
 QString InChildProcess(const std::function<QString()>& work);
 
-// The unprivileged account tests switch to as a second user.
+// An unprivileged account tests switch to as a second user.
 struct OtherUser {
     uid_t uid;
     gid_t gid;
+    // The groups it is in besides its own.
+    std::vector<gid_t> groups = {};
 };
 OtherUser Nobody();
 
-// In a child process: goes on as the user, with no other groups. Returns an
+// In a child process: goes on as the user, in its groups only. Returns an
 // empty text, or why it could not.
 QString BecomeUser(const OtherUser& user);
+
+// Runs `work` as the user in a child process; see InChildProcess. A child
+// that could not become the user returns why.
+QString AsUser(const OtherUser& user, const std::function<QString()>& work);
 
 // In a child process: enters a mount namespace of its own, inside a user
 // namespace where it is root, so that it may mount file systems that no one
