@@ -11,6 +11,7 @@
 #include <cstring>
 #include <optional>
 
+#include "platform/file_access.h"
 #include "platform/file_descriptor.h"
 #include "platform/link_following.h"
 #include "platform/replacement_file.h"
@@ -102,14 +103,13 @@ void Fill(ReplacementFile& replacement, const QString& path,
 
 // A new file beside the one it is to replace, or nothing where the folder
 // refuses new files but the file that stands there may be written.
-std::optional<ReplacementFile> ReplacementFor(const QString& path, const QString& file,
-                                              std::optional<mode_t> permissions) {
+std::optional<ReplacementFile> ReplacementFor(const QString& file, bool replacing) {
     try {
-        return std::optional<ReplacementFile>(std::in_place, QFileInfo(file).path(), permissions);
+        return std::optional<ReplacementFile>(std::in_place, QFileInfo(file).path(), replacing);
     } catch (const SystemRefusal& refusal) {
         const bool folderRefused = refusal.error == EACCES || refusal.error == EPERM;
-        if (permissions && folderRefused) return std::nullopt;
-        throw WriteFailure(path, SystemReason(refusal.error));
+        if (replacing && folderRefused) return std::nullopt;
+        throw;
     }
 }
 
@@ -173,12 +173,11 @@ void WriteIntoSpecialFile(const QString& path, const QString& file, const struct
     }
 }
 
-}  // namespace
-
-void WriteFileAtomically(const QString& path, const std::function<void(QIODevice&)>& write) {
+// Steps the system refuses raise SystemRefusal.
+void Write(const QString& path, const std::function<void(QIODevice&)>& write) {
     const QString file = FileToWrite(path);
     const std::optional<struct stat> existing = Existing(path, file);
-    std::optional<mode_t> permissions;
+    std::optional<FileAccess> replaced;
     if (existing) {
         if (S_ISDIR(existing->st_mode)) throw WriteFailure(path, SystemReason(EISDIR));
         if (!S_ISREG(existing->st_mode)) return WriteIntoSpecialFile(path, file, *existing, write);
@@ -187,13 +186,22 @@ void WriteFileAtomically(const QString& path, const std::function<void(QIODevice
         if (::faccessat(AT_FDCWD, Encoded(file).constData(), W_OK, AT_EACCESS) != 0) {
             throw WriteFailure(path, SystemReason(errno));
         }
-        permissions = existing->st_mode & (S_IRWXU | S_IRWXG | S_IRWXO);
+        replaced = AccessOf(file, *existing);
     }
-    std::optional<ReplacementFile> replacement = ReplacementFor(path, file, permissions);
+    std::optional<ReplacementFile> replacement = ReplacementFor(file, replaced.has_value());
+    // Written where it stands, the file keeps its owner, group and ACL, which
+    // a new one could not take.
+    if (replacement && replaced && !replacement->TakeAccess(*replaced)) replacement.reset();
     if (!replacement) return WriteInPlace(path, file, write);
     Fill(*replacement, path, write);
+    replacement->PutInPlace(file);
+}
+
+}  // namespace
+
+void WriteFileAtomically(const QString& path, const std::function<void(QIODevice&)>& write) {
     try {
-        replacement->PutInPlace(file);
+        Write(path, write);
     } catch (const SystemRefusal& refusal) {
         throw WriteFailure(path, SystemReason(refusal.error));
     }

@@ -16,11 +16,24 @@ namespace platform {
 // writing leaves nothing behind where it had no name.
 //
 // A link at the path stays a link: it is followed as the system follows it,
-// and the file it leads to gets the new contents. A replaced file keeps its
-// permissions; a new one gets those of any new file of the user's. Only a
-// regular file is ever replaced: a device or a pipe is written into as it
-// stands (a pipe nobody reads from is refused, never waited on), and a file the
-// user may write in a folder that takes no new files is written over in place.
+// and the file it leads to gets the new contents. A link the kernel would not
+// follow (fs.protected_symlinks: one another user planted in a shared sticky
+// folder) is refused with the kernel's reason, and nothing is touched.
+//
+// Who may read the file afterwards: whoever could before, and nobody else.
+// A replaced file keeps its owner, its group and its ACL (named users and
+// groups and their mask) with its permissions; the new file takes them all
+// before a byte is written, and an ACL the folder would hand down is not
+// taken. Only root may give a file to another owner, and a user only to a
+// group of their own: where the new file can't take the old one's owner,
+// group or ACL, the file is written over where it stands instead, as the
+// desktop's own file layer does, and keeps them all. A new file gets the
+// permissions of any new file of the user's.
+//
+// Only a regular file is ever replaced: a device or a pipe is written into as
+// it stands (a pipe nobody reads from is refused, never waited on), and a file
+// the user may write in a folder that takes no new files is written over in
+// place.
 //
 // A failure raises RuntimeException with the system's own reason, and leaves
 // the file that stood at the path as it was; only a file written over in

@@ -33,27 +33,15 @@ bool UnnamedFilesUnsupported(int error) {
     return error == EOPNOTSUPP || error == EISDIR || error == EINVAL;
 }
 
-// Private until it gets the permissions of the file it replaces; replacing
-// none, as any new file of the user's.
-mode_t CreationMode(std::optional<mode_t> permissions) {
-    return permissions ? S_IRUSR | S_IWUSR : 0666;
-}
-
 }  // namespace
 
-ReplacementFile::ReplacementFile(const QString& folder, std::optional<mode_t> permissions)
-    : folder_(folder) {
-    const mode_t mode = CreationMode(permissions);
+ReplacementFile::ReplacementFile(const QString& folder, bool replacing) : folder_(folder) {
+    const mode_t mode = replacing ? S_IRUSR | S_IWUSR : 0666;
     descriptor_ =
         FileDescriptor(::open(Encoded(folder).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
     if (!descriptor_.IsOpen()) {
         if (!UnnamedFilesUnsupported(errno)) throw SystemRefusal{errno};
         OpenNamed(mode);
-    }
-    if (permissions && ::fchmod(descriptor_.Get(), *permissions) != 0) {
-        const int error = errno;
-        if (!name_.isEmpty()) ::unlink(Encoded(name_).constData());
-        throw SystemRefusal{error};
     }
 }
 

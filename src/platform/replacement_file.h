@@ -3,34 +3,35 @@
 #include <sys/types.h>
 
 #include <QString>
-#include <optional>
 
+#include "platform/file_access.h"
 #include "platform/file_descriptor.h"
+#include "platform/system_refusal.h"
 
 namespace platform {
-
-// A step the system refused, with its error number.
-struct SystemRefusal {
-    int error;
-};
 
 // A new file in a folder that takes the place of a file there only once it is
 // whole. Where the file system allows, it has no name until then, so a save
 // that dies on the way leaves nothing behind; elsewhere it has a short hidden
 // name of its own, which fits wherever the file's name does. Nobody can read
-// it who can't read the file it replaces: it is made private and takes that
-// file's permissions before a byte is written, or, replacing none, those of
-// any new file of the user's. Steps the system refuses raise SystemRefusal.
+// it who can't read the file it replaces: it is made private, to take that
+// file's access before a byte is written; replacing none, it has the
+// permissions of any new file of the user's. Steps the system refuses raise
+// SystemRefusal.
 class ReplacementFile {
   public:
-    // `permissions` are those of the file it replaces, if one stands there.
-    ReplacementFile(const QString& folder, std::optional<mode_t> permissions);
+    // Private where it is to replace a file that stands there.
+    ReplacementFile(const QString& folder, bool replacing);
     // One that was never put in place goes without a trace.
     ~ReplacementFile();
     ReplacementFile(const ReplacementFile&) = delete;
     ReplacementFile& operator=(const ReplacementFile&) = delete;
 
     int Descriptor() const { return descriptor_.Get(); }
+
+    // Takes the owner, group, ACL and permissions of the file it replaces;
+    // false, and still private, where the system won't let it keep them.
+    bool TakeAccess(const FileAccess& replaced) { return GiveAccess(Descriptor(), replaced); }
 
     // Gets the bytes written onto the disk, then puts the file at `file` in
     // one step, replacing what stood there.
