@@ -28,7 +28,9 @@ namespace platform {
 // group of their own: where the new file can't take the old one's owner,
 // group or ACL, the file is written over where it stands instead, as the
 // desktop's own file layer does, and keeps them all. A new file gets the
-// permissions of any new file of the user's.
+// permissions of any new file of the user's. A file system without Unix
+// permissions (FAT, exFAT) gives every file the same, so there is nothing to
+// keep: the file is replaced there as atomically as anywhere else.
 //
 // Only a regular file is ever replaced: a device or a pipe is written into as
 // it stands (a pipe nobody reads from is refused, never waited on), and a file

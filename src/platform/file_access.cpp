@@ -20,6 +20,13 @@ bool Unsupported(int error) {
     return error == EOPNOTSUPP || error == ENOSYS;
 }
 
+// A file system without Unix permissions answers a change of them so: FAT
+// through FUSE with ENOSYS, a kernel FAT mount with EPERM, though the file is
+// the user's own.
+bool NoPermissionsKept(int error) {
+    return Unsupported(error) || error == EPERM;
+}
+
 std::optional<QByteArray> AclOf(const QByteArray& path) {
     const ssize_t size = ::getxattr(path.constData(), kAcl, nullptr, 0);
     if (size < 0) {
@@ -54,7 +61,8 @@ bool GiveAcl(int descriptor, const FileAccess& access) {
 }
 
 void GivePermissions(int descriptor, mode_t permissions) {
-    if (::fchmod(descriptor, permissions) != 0) throw SystemRefusal{errno};
+    if (::fchmod(descriptor, permissions) == 0 || NoPermissionsKept(errno)) return;
+    throw SystemRefusal{errno};
 }
 
 }  // namespace

@@ -27,8 +27,10 @@ FileAccess AccessOf(const QString& path, const struct stat& status);
 // folder's default ACL gave it) and its permissions. Returns false where the
 // system won't let the file keep its owner, group or ACL (only root may give
 // a file away, and a user only a group of their own), and then the new file
-// is no wider open than it was. Other steps the system refuses raise
-// SystemRefusal.
+// is no wider open than it was. A file system without Unix permissions gives
+// every file the same: it keeps none to set, and that step is passed over,
+// leaving the file as private as the file system makes it. Other steps the
+// system refuses raise SystemRefusal.
 bool GiveAccess(int descriptor, const FileAccess& access);
 
 }  // namespace platform

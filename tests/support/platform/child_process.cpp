@@ -1,8 +1,10 @@
 #include "support/platform/child_process.h"
 
+#include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
 #include <sched.h>
+#include <spawn.h>
 #include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,6 +13,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -21,6 +24,14 @@ QString SystemReason(const char* step) {
 bool WriteText(const char* file, const QByteArray& text) {
     QFile map(file);
     return map.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && map.write(text) == text.size();
+}
+
+// Nothing mounted in this namespace may reach the one the tests started in.
+QString MakeMountsPrivate() {
+    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+        return SystemReason("mount --make-rprivate /");
+    }
+    return {};
 }
 
 }  // namespace
@@ -84,9 +95,40 @@ QString EnterOwnMountNamespace() {
         !WriteText("/proc/self/gid_map", QByteArray("0 ") + QByteArray::number(gid) + " 1")) {
         return "the user namespace could not be mapped";
     }
-    // Nothing mounted here may reach the namespace the tests started in.
-    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
-        return SystemReason("mount --make-rprivate /");
+    return MakeMountsPrivate();
+}
+
+QString EnterPrivateMountNamespace() {
+    if (::unshare(CLONE_NEWNS) != 0) return SystemReason("unshare");
+    return MakeMountsPrivate();
+}
+
+QString RunProgram(const QStringList& arguments) {
+    std::vector<QByteArray> encoded;
+    for (const QString& argument : arguments) encoded.push_back(argument.toLocal8Bit());
+    std::vector<char*> argv;
+    for (QByteArray& argument : encoded) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    // What it says on its way goes nowhere; only a failure is told. It holds
+    // nothing of ours open, so a program that stays on (a file system's)
+    // keeps no pipe of ours waiting for it.
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addclosefrom_np(&quiet, STDERR_FILENO + 1);
+    pid_t child = 0;
+    const int error = ::posix_spawnp(&child, argv[0], &quiet, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&quiet);
+    if (error != 0) {
+        return QString("%1: %2").arg(arguments.first(),
+                                     QString::fromLocal8Bit(std::strerror(error)));
     }
-    return {};
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0) {
+        if (errno != EINTR) return SystemReason("waitpid");
+    }
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return {};
+    return WIFEXITED(status)
+               ? QString("%1 exited with %2").arg(arguments.first()).arg(WEXITSTATUS(status))
+               : QString("%1 was ended by signal %2").arg(arguments.first()).arg(WTERMSIG(status));
 }

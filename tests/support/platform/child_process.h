@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <vector>
 
@@ -32,3 +33,12 @@ QString AsUser(const OtherUser& user, const std::function<QString()>& work);
 // namespace where it is root, so that it may mount file systems that no one
 // else sees. Returns an empty text, or why it could not.
 QString EnterOwnMountNamespace();
+
+// In a child process of root's: enters a mount namespace of its own, where it
+// stays root, so that what it mounts no one else sees, and every user it
+// becomes may reach. Returns an empty text, or why it could not.
+QString EnterPrivateMountNamespace();
+
+// Runs the program, found on the PATH, with its arguments, and waits for it.
+// Returns an empty text, or how it failed.
+QString RunProgram(const QStringList& arguments);
