@@ -14,6 +14,7 @@
 #include "platform/file_access.h"
 #include "platform/file_descriptor.h"
 #include "platform/link_following.h"
+#include "platform/overwrite_in_place.h"
 #include "platform/replacement_file.h"
 #include "platform/runtime_exception.h"
 
@@ -134,20 +135,19 @@ int WriteAll(int descriptor, const QByteArray& bytes) {
 }
 
 // A file the user may write in a folder that takes no new files (a shared
-// folder) can only be written over where it stands. The bytes are made first,
-// so a writer that fails leaves the file untouched.
+// folder), or one a new file can't stand in for, can only be written over
+// where it stands. The bytes are made first, so a writer that fails leaves
+// the file untouched, and a full disk leaves it whole.
 void WriteInPlace(const QString& path, const QString& file,
                   const std::function<void(QIODevice&)>& write) {
     const QByteArray bytes = WrittenInMemory(write);
     const FileDescriptor descriptor(
         ::open(Encoded(file).constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY));
     if (!descriptor.IsOpen()) throw WriteFailure(path, SystemReason(errno));
-    if (const int error = WriteAll(descriptor.Get(), bytes); error != 0) {
+    if (const int error = OverwriteInPlace(descriptor.Get(), bytes); error != 0) {
         throw WriteFailure(path, SystemReason(error));
     }
-    if (::ftruncate(descriptor.Get(), bytes.size()) != 0 || ::fsync(descriptor.Get()) != 0) {
-        throw WriteFailure(path, SystemReason(errno));
-    }
+    if (::fsync(descriptor.Get()) != 0) throw WriteFailure(path, SystemReason(errno));
 }
 
 // A device or a pipe can't be replaced, only written into. It is opened

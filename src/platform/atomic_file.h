@@ -38,8 +38,11 @@ namespace platform {
 // place.
 //
 // A failure raises RuntimeException with the system's own reason, and leaves
-// the file that stood at the path as it was; only a file written over in
-// place can be left part-written, by a disk that fills up on the way.
+// the file that stood at the path as it was. A file written over in place
+// gets room on the disk for all of its new bytes before any old byte is
+// written over, so a full disk leaves every old byte; but a save killed part
+// way through it can leave the file mixed, old bytes and new, and so can a
+// full disk whose file system copies what is written over (btrfs).
 //
 // `write` fills the device; it reports a failure by raising RuntimeException.
 // When the file itself refused a write, its reason (a full disk, say) is

@@ -1,9 +1,11 @@
 // Targets that can't be replaced: pipes and devices, which are written into as
 // they stand or refused; another user's file in a folder only its owner may
-// change, written over in place; and a read-only mount, which says so.
+// change, written over in place, where a full disk leaves every old byte; and
+// a read-only mount, which says so.
 #include <fcntl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
@@ -13,12 +15,14 @@
 #include <QTemporaryDir>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
 #include "platform/atomic_file.h"
 #include "platform/file_descriptor.h"
 #include "platform/runtime_exception.h"
 #include "support/platform/child_process.h"
 #include "support/platform/page_printed_to_file.h"
+#include "support/platform/refused_calls.h"
 
 namespace platform {
 
@@ -198,6 +202,75 @@ TEST_F(AnotherUsersFileInASharedFolder, AFileOrFolderTheUserMayNotWriteSaysWhy) 
     }
     EXPECT_EQ(ReadAll(PathOf("locked.pdf")), "the user's old maze");
     EXPECT_EQ(Entries(), (QStringList{"locked.pdf", "maze.pdf"}));
+}
+
+// Fills the disk that holds the folder until `room` bytes are left. Returns
+// an empty text, or why it could not.
+QString FillDisk(const QString& folder, qint64 room) {
+    struct statvfs disk {};
+    if (::statvfs(Encoded(folder).constData(), &disk) != 0) return SystemReason(errno);
+    const qint64 filling = static_cast<qint64>(disk.f_bavail * disk.f_frsize) - room;
+    QFile filler(folder + "/filler");
+    if (!filler.open(QIODevice::WriteOnly) || filler.write(QByteArray(filling, 'f')) != filling) {
+        return "filling the disk: " + filler.errorString();
+    }
+    return {};
+}
+
+// The shared folder on a small disk of its own, filled up but for a little
+// room, and the user's old maze of 20 000 bytes there; nothing of it reaches
+// the namespace the test started in. The user saves over it where it stands.
+TEST_F(AnotherUsersFileInASharedFolder, AFullDiskLeavesEveryOldByteOfAFileWrittenInPlace) {
+    const QString disk = PathOf("disk");
+    const QString path = disk + "/maze.png";
+    const QByteArray oldMaze(20000, 'o');
+    const struct {
+        const char* name;
+        qint64 room;
+        qsizetype size;
+        // How the file system answers a claim of room ahead, if not as tmpfs.
+        std::optional<int> roomClaim;
+        QString outcome;
+    } cases[] = {
+        {"a larger picture", 8192, 33 * 1024, std::nullopt,
+         Failure(path, SystemReason(ENOSPC)) + "\nthe old maze"},
+        {"a larger picture where room can't be claimed ahead", 8192, 33 * 1024, EOPNOTSUPP,
+         Failure(path, SystemReason(ENOSPC)) + "\nthe old maze"},
+        {"a smaller picture on a disk with no room left", 0, 4000, std::nullopt, "\nthe new maze"},
+    };
+    ASSERT_TRUE(QDir(folder_.path()).mkdir("disk"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString answer = InChildProcess([&]() -> QString {
+            if (const QString failed = EnterPrivateMountNamespace(); !failed.isEmpty()) {
+                return failed;
+            }
+            if (::mount("vekmaze", Encoded(disk).constData(), "tmpfs", 0, "size=64k,mode=0755") !=
+                0) {
+                return "mount: " + SystemReason(errno);
+            }
+            QFile old(path);
+            if (!old.open(QIODevice::WriteOnly) || old.write(oldMaze) != oldMaze.size()) {
+                return "no old maze: " + old.errorString();
+            }
+            old.close();
+            if (::chown(Encoded(path).constData(), Nobody().uid, Nobody().gid) != 0) {
+                return "chown: " + SystemReason(errno);
+            }
+            if (const QString failed = FillDisk(disk, c.room); !failed.isEmpty()) return failed;
+            if (const QString failed = BecomeUser(Nobody()); !failed.isEmpty()) return failed;
+            std::optional<RefusedCall> refused;
+            if (c.roomClaim) refused.emplace(RefusedCall::Call::kRoomClaim, *c.roomClaim);
+            const QByteArray newMaze(c.size, 'n');
+            const QString saved = Save(path, newMaze);
+            const QByteArray now = ReadAll(path);
+            return saved + '\n' +
+                   (now == oldMaze   ? QString("the old maze")
+                    : now == newMaze ? QString("the new maze")
+                                     : QString("%1 bytes of neither").arg(now.size()));
+        });
+        EXPECT_EQ(answer.toStdString(), c.outcome.toStdString());
+    }
 }
 
 // A file system mounted read-only, in a namespace of the test's own: the
