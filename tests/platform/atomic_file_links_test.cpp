@@ -233,12 +233,14 @@ class PlantedLinks : public FolderOfLinks {
     std::optional<ProtectedSymlinks> protection_;
 };
 
+struct PlantedLink {
+    const char* name;
+    const char* link;
+};
+
 TEST_F(PlantedLinks, ALinkAnotherUserPlantedInASharedFolderIsRefusedAsTheKernelRefusesIt) {
-    const struct {
-        const char* name;
-        const char* link;
-    } cases[] = {{"to the user's notes", "shared/Maze_20x20.png"},
-                 {"to a file still to be made", "shared/Maze_60x60.png"}};
+    const PlantedLink cases[] = {{"to the user's notes", "shared/Maze_20x20.png"},
+                                 {"to a file still to be made", "shared/Maze_60x60.png"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QString answer =
@@ -255,11 +257,9 @@ TEST_F(PlantedLinks, ALinkAnotherUserPlantedInASharedFolderIsRefusedAsTheKernelR
 }
 
 TEST_F(PlantedLinks, ALinkTheKernelFollowsIsFollowed) {
-    const struct {
-        const char* name;
-        const char* link;
-    } cases[] = {{"the saver's own, in the shared folder", "shared/Maze_40x40.png"},
-                 {"another user's, in a folder that isn't sticky", "open/Maze_40x40.png"}};
+    const PlantedLink cases[] = {
+        {"the saver's own, in the shared folder", "shared/Maze_40x40.png"},
+        {"another user's, in a folder that isn't sticky", "open/Maze_40x40.png"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Put("home/maze.png", "old maze");
