@@ -52,7 +52,10 @@ int OverwriteInPlace(int descriptor, const QByteArray& bytes) {
     }
     const qsizetype overwritten = std::min<qsizetype>(bytes.size(), end);
     if ((error = WriteAllAt(descriptor, bytes.constData(), overwritten, 0)) != 0) return error;
-    return ::ftruncate(descriptor, bytes.size()) == 0 ? 0 : errno;
+    // Only a shorter file is cut: some file systems (fusefat) refuse to cut a
+    // file to the size it has.
+    if (bytes.size() < end && ::ftruncate(descriptor, bytes.size()) != 0) return errno;
+    return 0;
 }
 
 }  // namespace platform

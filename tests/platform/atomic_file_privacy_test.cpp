@@ -260,7 +260,7 @@ QString AccessOfUser(const OtherUser& user, const QString& path) {
     });
 }
 
-// Ann's folder `docs` and the file saved there, each standing as the case
+// A folder `docs` and the file saved there, each standing as the case
 // says; the save takes the road without unnamed files where the second
 // parameter says so.
 class SaveKeepsWhoMayReachTheFile : public testing::TestWithParam<std::tuple<KeptAccess, bool>> {
