@@ -190,6 +190,7 @@ using test_accounts::kStaff;
 using test_accounts::kTeam;
 using test_accounts::kUsers;
 
+// ACLs name the accounts by number: Bob is 900002, Cat 900003, Dee 900004.
 // Cat's grant on a file of Ann's that her group may not read.
 constexpr const char* kCatMayWrite = "u::rw-,u:900003:rw-,g::---,m::rw-,o::---";
 
