@@ -2,6 +2,7 @@
 // relative link from the real folder that holds it, however it was reached,
 // and none that the kernel itself would refuse to follow.
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -147,10 +148,13 @@ TEST_F(LinkedFolders, LinksThatLeadNowhereFailWithTheSystemsReason) {
 }
 
 // Debian's setting for links, fs.protected_symlinks=1, on while it lives and
-// put back after.
+// put back after. The setting is the whole machine's: whoever turns it on
+// holds a lock until it is put back, so that tests running side by side, of
+// this tree or another, never put it back under each other.
 class ProtectedSymlinks {
   public:
-    ProtectedSymlinks() : previous_(Read()) {
+    ProtectedSymlinks()
+        : lock_(::open(kLock, O_RDWR | O_CREAT | O_CLOEXEC, 0600)), previous_(Locked(lock_)) {
         if (previous_ != "1") Write("1");
     }
     ~ProtectedSymlinks() {
@@ -166,11 +170,20 @@ class ProtectedSymlinks {
 
   private:
     static constexpr const char* kSetting = "/proc/sys/fs/protected_symlinks";
+    static constexpr const char* kLock = "/run/lock/vekmaze-protected-symlinks";
+
+    // Waits for the lock, then reads the setting as the last holder left it.
+    static QByteArray Locked(const FileDescriptor& lock) {
+        while (lock.IsOpen() && ::flock(lock.Get(), LOCK_EX) != 0 && errno == EINTR) {
+        }
+        return Read();
+    }
     static void Write(const QByteArray& value) {
         QFile setting(kSetting);
         if (setting.open(QIODevice::WriteOnly)) setting.write(value + '\n');
     }
 
+    FileDescriptor lock_;
     QByteArray previous_;
 };
 
