@@ -143,8 +143,7 @@ QComboBox* winMain::AddPopup(const QString& name, QLabel& label, const QStringLi
                              int initialRow, const QRect& geometry) {
     auto* popup = new QComboBox(content_);
     popup->setObjectName(name);
-    // Named before its rows arrive, as their arrival may already be announced.
-    platform::NameAfterLabel(label, *popup);
+    platform::LabelPopup(label, *popup);
     popup->setFont(platform::ControlFont(platform::SystemFontName, 0, false));
     popup->addItems(rows);
     popup->setCurrentIndex(initialRow);
