@@ -46,19 +46,25 @@ std::optional<DevicePixelGrid> DevicePixelGrid::Of(const QPainter& painter) {
         return std::nullopt;
     }
     const QPen pen = painter.pen();
-    const Axis x(device.m11(), device.dx(), LineThickness(pen, device.m11()));
-    const Axis y(device.m22(), device.dy(), LineThickness(pen, device.m22()));
+    // The device transform is the world transform followed by the surface's.
+    const QTransform surface = painter.worldTransform().inverted() * device;
+    const Axis x(device.m11(), device.dx(), surface.dx(), LineThickness(pen, device.m11()));
+    const Axis y(device.m22(), device.dy(), surface.dy(), LineThickness(pen, device.m22()));
     // The transform that the world transform sets after it, undone.
     return DevicePixelGrid(x, y, device.inverted() * painter.worldTransform());
 }
 
 // A line's run of pixels is the one whose middle is nearest the line. A tie
 // goes right or down, where a one-pixel line lies at a pixel ratio of 1.
-DevicePixelGrid::Axis::Axis(double scale, double offset, int thickness)
+DevicePixelGrid::Axis::Axis(double scale, double offset, double surfaceOffset, int thickness)
     : scale_(scale),
       lineStartAtZero_(offset - thickness / 2.0 + 0.5),
       nearestEdgeAtZero_(offset + 0.5),
       thickness_(thickness),
+      // The painter clips the surface at the same pixel.
+      firstPixel_(PixelAt(surfaceOffset + 0.5)),
+      // Less a hair, so that rounding error keeps the unit at the edge.
+      firstUnit_(-PixelAt((offset - surfaceOffset) / scale + 1e-9)),
       wholeNumbersFit_(scale < kLargestWholeNumberScale &&
                        std::abs(lineStartAtZero_) < kFarthestPixel),
       fixedScale_(wholeNumbersFit_ ? std::llround(std::ldexp(scale, kFractionBits)) : 0),

@@ -16,8 +16,11 @@ namespace platform {
 // one-unit line on a pixel and a half, and the painter rounds every line on
 // its own, some to one pixel and some to two. On this grid every line is its
 // pen's width in pixels, rounded and at least one, on the pixels nearest its
-// place, and ovals of one size come out alike wherever they lie. At pixel
-// ratios 1 and 2 the pixels are those the painter itself fills.
+// place, and ovals of one size come out alike wherever they lie. A line on
+// the surface whose pixels would begin before the surface's first pixel
+// begins on it instead, so that a wall along the surface's edge keeps its
+// thickness. Otherwise, at pixel ratios 1 and 2 the pixels are those the
+// painter itself fills.
 class DevicePixelGrid {
   public:
     // Far beyond any device, yet spans between two such pixels fit an int.
@@ -29,7 +32,8 @@ class DevicePixelGrid {
 
     // The pixels of a horizontal or vertical line between whole units, given
     // as the rectangle that spans its two ends. Across, the pixels nearest the
-    // line; along, from those of a line across its one end to those of a line
+    // line, moved onto the surface where they would begin before it;
+    // along, from those of a line across its one end to those of a line
     // across its other, so that lines meet without a gap.
     QRect LinePixels(const QRect& line) const {
         if (x_.PlacesInWholeNumbers(line.left()) && x_.PlacesInWholeNumbers(line.right()) &&
@@ -51,8 +55,16 @@ class DevicePixelGrid {
   private:
     class Axis {
       public:
-        Axis(double scale, double offset, int thickness);
+        // `surfaceOffset` is where the surface's own unit 0 lies on the
+        // device, `offset` where the painter's does.
+        Axis(double scale, double offset, double surfaceOffset, int thickness);
         int Thickness() const { return thickness_; }
+        // The start of the run of a line at the unit: `start`, or the
+        // surface's first pixel where the line lies on the surface and
+        // `start` before that pixel.
+        int KeptOnSurface(int start, int unit) const {
+            return start < firstPixel_ && unit >= firstUnit_ ? firstPixel_ : start;
+        }
         // Lines are placed in whole numbers, with this many bits after the
         // point, where the products fit 63 bits: after the painter has
         // filled, the processor takes several times as long over floating
@@ -78,6 +90,10 @@ class DevicePixelGrid {
         // The place of unit 0, moved to where rounding down rounds it.
         double nearestEdgeAtZero_;
         int thickness_;
+        // The surface's first pixel, the one its edge is nearest the start
+        // of, and the first whole unit on the surface.
+        int firstPixel_;
+        int firstUnit_;
         bool wholeNumbersFit_;
         std::int64_t fixedScale_;
         std::int64_t fixedLineStartAtZero_;
@@ -90,10 +106,13 @@ class DevicePixelGrid {
     // of one across its other end, the runs starting where `start` says.
     template <typename LineStart>
     QRect Spanning(const QRect& line, LineStart start) const {
-        const int left = start(x_, line.left());
-        const int top = start(y_, line.top());
-        const int pastRight = start(x_, line.right()) + x_.Thickness();
-        const int pastBottom = start(y_, line.bottom()) + y_.Thickness();
+        const auto kept = [&](const Axis& axis, int unit) {
+            return axis.KeptOnSurface(start(axis, unit), unit);
+        };
+        const int left = kept(x_, line.left());
+        const int top = kept(y_, line.top());
+        const int pastRight = kept(x_, line.right()) + x_.Thickness();
+        const int pastBottom = kept(y_, line.bottom()) + y_.Thickness();
         return {left, top, pastRight - left, pastBottom - top};
     }
 

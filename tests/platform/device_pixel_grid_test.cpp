@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
+#include <QWidget>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -129,15 +130,74 @@ TEST(DevicePixelGrid, PutsLinesOnTheNearestPixelsAndJoinsThemAtAnyRatio) {
                 const QRect across = grid->LinePixels(QRect(QPoint(unit, 2), QPoint(unit, 9)));
                 const double place = (unit - first) * c.ratio + c.offset;
                 ASSERT_EQ(across.width(), thickness) << c.ratio << " at " << unit;
-                // Half a pixel off is a tie, which rounding error may tip either way.
-                ASSERT_LE(std::abs(across.left() + thickness / 2.0 - place), 0.5 + 1e-3)
-                    << c.ratio << " at " << unit;
+                if (place - thickness / 2.0 < -0.5 - 1e-3) {
+                    // Pixels that would begin before the picture's begin on it.
+                    ASSERT_EQ(across.left(), 0) << c.ratio << " at " << unit;
+                } else {
+                    // Half a pixel off is a tie, which rounding error may tip either way.
+                    ASSERT_LE(std::abs(across.left() + thickness / 2.0 - place), 0.5 + 1e-3)
+                        << c.ratio << " at " << unit;
+                }
                 const QRect ending = grid->LinePixels(QRect(QPoint(unit - 3, 5), QPoint(unit, 5)));
                 ASSERT_EQ(ending.right(), across.right()) << c.ratio << " at " << unit;
                 const QRect starting =
                     grid->LinePixels(QRect(QPoint(unit, 5), QPoint(unit + 2, 5)));
                 ASSERT_EQ(starting.left(), across.left()) << c.ratio << " at " << unit;
             }
+        }
+    }
+}
+
+// A widget that keeps the grid its painter had, and the painter's move.
+class GridWidget : public QWidget {
+  public:
+    explicit GridWidget(QPointF move) : move_(move) { resize(30, 30); }
+    std::optional<DevicePixelGrid> grid;
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.translate(move_);
+        grid = DevicePixelGrid::Of(painter);
+    }
+
+  private:
+    QPointF move_;
+};
+
+// The rows of a line across the surface at the unit, as the grid of a widget
+// at the place and pixel ratio puts them, its painter moved down by `down`.
+QRect RowsOfLineAt(double ratio, QPoint place, int down, int unit) {
+    GridWidget widget(QPointF(0, down));
+    QImage image = ScaledImage(40, ratio);
+    widget.render(&image, place);
+    return widget.grid ? widget.grid->LinePixels(QRect(QPoint(2, unit), QPoint(9, unit))) : QRect();
+}
+
+// A widget at a place between pixels is painted from the pixel its edge is
+// nearest. A line along that edge, which would begin on the pixel before or
+// straddle it, lies wholly on the widget, its full thickness, from its first
+// pixel; lines elsewhere keep their nearest pixels, off the widget too.
+TEST(DevicePixelGrid, KeepsALineAlongTheSurfacesEdgeWholeOnIt) {
+    const struct {
+        double ratio;
+        int place;
+        int firstPixel;  // the place's pixel edge nearest
+    } cases[] = {{1.25, 3, 4}, {1.5, 3, 5}, {1.75, 3, 5}, {2, 3, 6}, {2.5, 1, 3}, {3, 1, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "ratio " << c.ratio);
+        const int thickness = std::max(1, static_cast<int>(std::lround(c.ratio)));
+        const auto nearest = [&](double unit) {
+            return static_cast<int>(std::floor((c.place + unit) * c.ratio - thickness / 2.0 + 0.5));
+        };
+        for (const int down : {0, 2}) {
+            const QRect edge = RowsOfLineAt(c.ratio, QPoint(1, c.place), down, -down);
+            EXPECT_EQ(edge.top(), c.firstPixel) << "moved " << down;
+            EXPECT_EQ(edge.height(), thickness) << "moved " << down;
+            EXPECT_EQ(RowsOfLineAt(c.ratio, QPoint(1, c.place), down, 5 - down).top(), nearest(5))
+                << "moved " << down;
+            EXPECT_EQ(RowsOfLineAt(c.ratio, QPoint(1, c.place), down, -1 - down).top(), nearest(-1))
+                << "moved " << down;
         }
     }
 }

@@ -1,8 +1,9 @@
 // The canvas on a screen at any scale: every wall as thick as every other, the
 // pixel ratio rounded, on the device pixels nearest its place, walls meeting
-// without gaps and the far border on the canvas; dots and markers the same
-// shape in every cell and inside it. At ratios 1 and 2 the canvas stays what
-// the painter draws for each shape on its own.
+// without gaps and the borders wholly on the canvas, where the maze fills it
+// to the edge too; dots and markers the same shape in every cell and inside
+// it. At ratios 1 and 2 the canvas stays what the painter draws for each
+// shape on its own, but for a border along the canvas's edge.
 
 #include <gtest/gtest.h>
 
@@ -56,6 +57,7 @@ const CanvasCase kCanvasCases[] = {
     {"custom_5x200_tall_canvas", 5, 200, {300, 1000}, {1, 1}, 4, {140, 100}},
     {"custom_200x5", 200, 5, {860, 500}, {0, 0}, 4, {30, 240}},
     {"custom_200x5_wide_canvas", 200, 5, {1301, 200}, {3, 1}, 6, {50, 85}},
+    {"custom_200x5_fills_the_width", 200, 5, {801, 300}, {3, 1}, 4, {0, 140}},
     {"custom_200x200", 200, 200, {860, 500}, {20, 141}, 2, {230, 50}},
 };
 
@@ -101,6 +103,12 @@ int NearestRunStart(double place, int thickness) {
     return best;
 }
 
+// The device pixel nearest a device coordinate's edge: where the painter
+// starts and ends a widget it clips.
+int NearestEdge(double place) {
+    return static_cast<int>(std::floor(place + 0.5));
+}
+
 // Where the maze's grid lines and the canvas fall on the device's pixels.
 class ScaledLayout {
   public:
@@ -109,12 +117,15 @@ class ScaledLayout {
     // Walls are the ratio rounded thick, one pixel at the least.
     int Thickness() const { return std::max(1, static_cast<int>(std::lround(ratio_))); }
     // The first device column of the wall along the vertical grid line i, and
-    // the first row of the one along the horizontal grid line j.
+    // the first row of the one along the horizontal grid line j. A wall whose
+    // pixels would begin before the canvas's lies on the canvas's first pixels.
     int WallColumn(std::int64_t i) const {
-        return NearestRunStart(PlaceX(c_.corner.x() + i * c_.cellSize), Thickness());
+        return KeptOn(Canvas().left(),
+                      NearestRunStart(PlaceX(c_.corner.x() + i * c_.cellSize), Thickness()));
     }
     int WallRow(std::int64_t j) const {
-        return NearestRunStart(PlaceY(c_.corner.y() + j * c_.cellSize), Thickness());
+        return KeptOn(Canvas().top(),
+                      NearestRunStart(PlaceY(c_.corner.y() + j * c_.cellSize), Thickness()));
     }
     // The device pixels of cell (x, y) with the walls around it.
     QRect CellWithWalls(std::int64_t x, std::int64_t y) const {
@@ -125,12 +136,12 @@ class ScaledLayout {
     QRect CellInside(std::int64_t x, std::int64_t y) const {
         return CellWithWalls(x, y).adjusted(Thickness(), Thickness(), -Thickness(), -Thickness());
     }
-    // The device pixels wholly on the canvas.
+    // The device pixels the painter gives the canvas: from the pixel edge
+    // nearest its one edge to the one nearest its other.
     QRect Canvas() const {
-        const QPoint first(static_cast<int>(std::ceil(PlaceX(0))),
-                           static_cast<int>(std::ceil(PlaceY(0))));
-        const QPoint pastLast(static_cast<int>(std::floor(PlaceX(c_.canvas.width()))),
-                              static_cast<int>(std::floor(PlaceY(c_.canvas.height()))));
+        const QPoint first(NearestEdge(PlaceX(0)), NearestEdge(PlaceY(0)));
+        const QPoint pastLast(NearestEdge(PlaceX(c_.canvas.width())),
+                              NearestEdge(PlaceY(c_.canvas.height())));
         return QRect(first, pastLast - QPoint(1, 1));
     }
     // Device coordinates of a place on the canvas, in units.
@@ -138,6 +149,9 @@ class ScaledLayout {
     double PlaceY(double y) const { return (c_.position.y() + y) * ratio_; }
 
   private:
+    // Every grid line lies on the canvas.
+    static int KeptOn(int firstPixel, int runStart) { return std::max(firstPixel, runStart); }
+
     const CanvasCase& c_;
     double ratio_;
 };
@@ -225,6 +239,52 @@ std::vector<std::string> MisplacedWallPixels(const QImage& image, const QRect& c
     return wrong;
 }
 
+// The first run of wall pixels met walking in from a pixel of the canvas's
+// edge, a step at a time: the pixel it starts on and its length.
+struct WallRun {
+    QPoint start;
+    int length = 0;
+};
+
+WallRun FirstWallRun(const QImage& image, const QRect& canvas, QPoint at, QPoint step) {
+    WallRun run;
+    for (; canvas.contains(at); at += step) {
+        if (IsWall(image, at.x(), at.y())) {
+            if (run.length++ == 0) run.start = at;
+        } else if (run.length > 0) {
+            break;
+        }
+    }
+    return run;
+}
+
+// Each border, crossed at its middle cell from the canvas's edge inward, is
+// as thick as every wall and lies where the layout puts it, even where the
+// maze fills the canvas to its edge.
+void ExpectFullBorders(const QImage& image, const ScaledLayout& at, const CanvasCase& c) {
+    const QRect canvas = at.Canvas();
+    const int t = at.Thickness();
+    const QRect middle = at.CellInside(c.columns / 2, c.rows / 2);
+    const int x = middle.center().x();
+    const int y = middle.center().y();
+    const struct {
+        const char* border;
+        QPoint from;
+        QPoint step;
+        QPoint firstMet;
+    } borders[] = {
+        {"top", {x, canvas.top()}, {0, 1}, {x, at.WallRow(0)}},
+        {"left", {canvas.left(), y}, {1, 0}, {at.WallColumn(0), y}},
+        {"bottom", {x, canvas.bottom()}, {0, -1}, {x, at.WallRow(c.rows) + t - 1}},
+        {"right", {canvas.right(), y}, {-1, 0}, {at.WallColumn(c.columns) + t - 1, y}},
+    };
+    for (const auto& border : borders) {
+        const WallRun run = FirstWallRun(image, canvas, border.from, border.step);
+        EXPECT_EQ(run.length, t) << border.border << " border";
+        EXPECT_EQ(run.start, border.firstMet) << border.border << " border";
+    }
+}
+
 std::string FirstFew(const std::vector<std::string>& texts) {
     std::string joined;
     for (std::size_t i = 0; i < texts.size() && i < 5; ++i) joined += texts[i] + "; ";
@@ -233,7 +293,7 @@ std::string FirstFew(const std::vector<std::string>& texts) {
 
 class ScaledCanvas : public testing::TestWithParam<ScaledCase> {};
 
-TEST_P(ScaledCanvas, DrawsEveryWallOneThicknessWithoutGapsAndTheFarWallOnTheCanvas) {
+TEST_P(ScaledCanvas, DrawsEveryWallOneThicknessWithoutGapsAndTheBordersOnTheCanvas) {
     const auto& [c, ratio] = GetParam();
     const maze::MazeModel m = GeneratedMaze(c.columns, c.rows, MazeAlgorithm::Prims, 7);
     const QImage image = DrawCanvas(c, m, ratio, false);
@@ -262,6 +322,7 @@ TEST_P(ScaledCanvas, DrawsEveryWallOneThicknessWithoutGapsAndTheFarWallOnTheCanv
             broken += IsWall(image, x, y) ? 0 : 1;
     }
     EXPECT_EQ(broken, 0);
+    ExpectFullBorders(image, at, c);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ratios, ScaledCanvas,
@@ -420,10 +481,20 @@ TEST_P(UnscaledCanvas, IsWhatThePainterDrawsShapeByShape) {
     EXPECT_EQ(differing, 0);
 }
 
+// At ratio 2 the painter puts half of a border along the canvas's edge off
+// the canvas, where the canvas keeps it whole; the scaled canvas's own test
+// checks those.
+std::vector<ScaledCase> CasesThePainterDrawsWhole() {
+    std::vector<ScaledCase> cases;
+    for (const CanvasCase& c : kCanvasCases) {
+        cases.emplace_back(c, 1.0);
+        if (c.corner.x() > 0 && c.corner.y() > 0) cases.emplace_back(c, 2.0);
+    }
+    return cases;
+}
+
 INSTANTIATE_TEST_SUITE_P(WholeRatios, UnscaledCanvas,
-                         testing::Combine(testing::ValuesIn(kCanvasCases),
-                                          testing::Values(1.0, 2.0)),
-                         ScaledCaseName);
+                         testing::ValuesIn(CasesThePainterDrawsWhole()), ScaledCaseName);
 
 }  // namespace
 
