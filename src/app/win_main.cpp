@@ -24,6 +24,7 @@
 #include "platform/popup_fit.h"
 #include "platform/window_look.h"
 #include "platform/window_placement.h"
+#include "platform/window_system_background.h"
 #include "render/maze_renderer.h"
 
 namespace {
@@ -74,6 +75,8 @@ void winMain::Layout() {
     content_->resize(kWindowSize);
     content_->installEventFilter(this);
     setCentralWidget(content_);
+    // What Qt leaves unpainted at the window's edge shows the content's colour.
+    platform::SetWindowSystemBackground(*this, platform::kPaleYellowBackground);
     setMenuBar(MainMenuBar::Instance());
     resize(kWindowSize.width(), kWindowSize.height() + menuBar()->sizeHint().height());
     // Where the About and licence windows first appear too.

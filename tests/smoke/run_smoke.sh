@@ -5,9 +5,12 @@
 # program to end with exit status 0. On a screen smaller than the main window,
 # the window must first lie wholly on the screen. Under a window manager
 # (openbox), the whole frame of the main window and of the licence window must
-# lie on the screen, and the main window must stay where it settled.
+# lie on the screen, and the main window must stay where it settled. At a
+# screen scale under openbox, the main window must be painted to its last
+# row and column of pixels.
 #
-#   run_smoke.sh <program> <x11_window_tool> [main-only|about|license|screen-<W>x<H>|openbox-<W>x<H>]
+#   run_smoke.sh <program> <x11_window_tool>
+#                [main-only|about|license|screen-<W>x<H>|openbox-<W>x<H>|openbox-scale-<factor>]
 set -euo pipefail
 program=$1
 tool=$2
@@ -18,11 +21,18 @@ screen=1280x1024
 keys=()
 other=""
 window_manager=""
+scale=""
 case $case_name in
   main-only) ;;
   about) keys=(Down Return); other="About" ;;
   license) keys=(Down Down Return); other="License Agreement" ;;
   screen-*) screen=${case_name#screen-} ;;
+  openbox-scale-*)
+    # Room for the whole window at any scale up to 300 %.
+    screen=2800x2200
+    window_manager=openbox
+    scale=${case_name#openbox-scale-}
+    ;;
   openbox-*)
     screen=${case_name#openbox-}
     window_manager=openbox
@@ -58,7 +68,11 @@ if [[ -n $window_manager ]]; then
   "$tool" wm 30 || { cat "$wm_home/log"; exit 1; }
 fi
 
-"$program" &
+if [[ -n $scale ]]; then
+  QT_SCALE_FACTOR=$scale "$program" &
+else
+  "$program" &
+fi
 pid=$!
 
 "$tool" wait "Vek Maze" 30
@@ -71,13 +85,17 @@ if [[ -n $window_manager ]]; then
     { echo "the main window's frame is not wholly on the screen: $settled"; exit 1; }
   echo "main window's $settled"
 fi
+if [[ -n $scale ]]; then
+  "$tool" painted "Vek Maze" 10 ||
+    { echo "at a scale of $scale the main window is not painted to its edges"; exit 1; }
+fi
 if [[ -n $other ]]; then
   "$tool" key "Vek Maze" alt+h
   "$tool" menu 10
   "$tool" key "Vek Maze" "${keys[@]}"
   "$tool" wait "$other" 10
 fi
-if [[ -n $window_manager ]]; then
+if [[ -n $window_manager && -n $other ]]; then
   other_frame=$("$tool" framed "$other" 10) ||
     { echo "the $other window's frame is not wholly on the screen: $other_frame"; exit 1; }
   echo "$other window's $other_frame"

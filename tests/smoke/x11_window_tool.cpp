@@ -1,16 +1,17 @@
 // A small X11 helper for the smoke test: waits for a window manager, a menu
 // or a top-level window with a given title to appear, asks it to close the way a
 // window manager's close button does (WM_DELETE_WINDOW), checks that its
-// frame lies on the screen, or types key chords into it through the XTEST
-// extension, as a keyboard would.
+// frame lies on the screen or that it is painted to its edges, or types key
+// chords into it through the XTEST extension, as a keyboard would.
 //
-//   x11_window_tool wm     <seconds>
-//   x11_window_tool menu   <seconds>
-//   x11_window_tool wait   <title> <seconds>
-//   x11_window_tool close  <title>
-//   x11_window_tool inside <title>
-//   x11_window_tool framed <title> <seconds>
-//   x11_window_tool key    <title> <chord>...    chords such as alt+h, Down, Return
+//   x11_window_tool wm      <seconds>
+//   x11_window_tool menu    <seconds>
+//   x11_window_tool wait    <title> <seconds>
+//   x11_window_tool close   <title>
+//   x11_window_tool inside  <title>
+//   x11_window_tool framed  <title> <seconds>
+//   x11_window_tool painted <title> <seconds>
+//   x11_window_tool key     <title> <chord>...    chords such as alt+h, Down, Return
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -269,6 +270,59 @@ int Framed(Display* display, const std::string& title, int seconds) {
     return inside ? 0 : 1;
 }
 
+// The black pixels of the window's outermost rows and columns, where nothing
+// of the program is black: pixels left unpainted show black on a new display.
+struct BlackEdges {
+    int top = 0, bottom = 0, left = 0, right = 0;
+    bool AllClear() const { return top + bottom + left + right == 0; }
+};
+
+std::optional<BlackEdges> BlackEdgesOf(Display* display, Window window) {
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display, window, &attributes) || attributes.width < 2 ||
+        attributes.height < 2) {
+        return std::nullopt;
+    }
+    const int width = attributes.width;
+    const int height = attributes.height;
+    XImage* const image = XGetImage(display, window, 0, 0, width, height, AllPlanes, ZPixmap);
+    if (image == nullptr) return std::nullopt;
+    const unsigned long black = BlackPixel(display, DefaultScreen(display));
+    const auto isBlack = [&](int x, int y) { return XGetPixel(image, x, y) == black ? 1 : 0; };
+    BlackEdges edges;
+    for (int x = 0; x < width; ++x) {
+        edges.top += isBlack(x, 0);
+        edges.bottom += isBlack(x, height - 1);
+    }
+    for (int y = 0; y < height; ++y) {
+        edges.left += isBlack(0, y);
+        edges.right += isBlack(width - 1, y);
+    }
+    XDestroyImage(image);
+    return edges;
+}
+
+// Waits until the window's outermost rows and columns hold no black pixel;
+// at the deadline, says how many each still holds.
+int Painted(Display* display, const std::string& title, int seconds) {
+    std::optional<BlackEdges> edges;
+    const bool painted = PollUntil(seconds, [&] {
+        const Window window = FindWindow(display, DefaultRootWindow(display), title);
+        edges = window == 0 ? std::nullopt : BlackEdgesOf(display, window);
+        return edges && edges->AllClear();
+    });
+    if (painted) return 0;
+    if (!edges) {
+        std::fprintf(stderr, "no window titled \"%s\" to read within %d s\n", title.c_str(),
+                     seconds);
+        return 1;
+    }
+    std::fprintf(stderr,
+                 "black pixels along the edges after %d s: top %d, bottom %d, left %d, right %d\n",
+                 seconds, edges->top, edges->bottom, edges->left, edges->right);
+    return 1;
+}
+
 // The key codes of a chord such as "ctrl+shift+Tab": modifiers first, each
 // part named as an X key symbol; "alt" and "ctrl" stand for the left keys.
 std::vector<KeyCode> ChordKeys(Display* display, const std::string& chord) {
@@ -344,7 +398,8 @@ int main(int argc, char** argv) {
         std::fprintf(
             stderr,
             "usage: %s wm <seconds> | menu <seconds> | wait <title> <seconds> | close <title> | "
-            "inside <title> | framed <title> <seconds> | key <title> <chord>...\n",
+            "inside <title> | framed <title> <seconds> | painted <title> <seconds> | "
+            "key <title> <chord>...\n",
             argv[0]);
         return 2;
     }
@@ -366,6 +421,7 @@ int main(int argc, char** argv) {
     if (command == "close") result = Close(display, title);
     if (command == "inside") result = Inside(display, title);
     if (command == "framed" && argc >= 4) result = Framed(display, title, std::atoi(argv[3]));
+    if (command == "painted" && argc >= 4) result = Painted(display, title, std::atoi(argv[3]));
     if (command == "key" && argc >= 4) {
         result = Key(display, title, std::vector<std::string>(argv + 3, argv + argc));
     }
