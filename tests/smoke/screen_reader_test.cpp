@@ -144,8 +144,9 @@ struct DialogFields {
     std::vector<const char*> fields;
 };
 
-// Opened by keys, which the program under Xvfb takes only while nobody
-// listens for its events: names are read, not heard.
+// The dialogs open from the menu bar by its Alt keys, which the program
+// leaves unanswered while anyone listens for its events (Tab, the arrows and
+// Ctrl shortcuts still work). Names are read, not heard: nobody listens here.
 class ScreenReaderOnADialog : public ScreenReaderOnTheProgram,
                               public testing::WithParamInterface<DialogFields> {};
 
