@@ -102,6 +102,16 @@ TEST_F(ScreenReaderOnTheProgram, HearsEachPopUpAsItsChosenRowLabelledByItsLabel)
         EXPECT_FALSE(HasState(*popUp, ATSPI_STATE_EXPANDED));
         EXPECT_TRUE(HasState(*popUp, ATSPI_STATE_FOCUSABLE));
     }
+    // Opened from the keyboard, the size pop-up says that it is open.
+    const Accessible sizes = ControlLabelledBy(*window, kPopUps[0].label);
+    ASSERT_NE(sizes, nullptr);
+    ASSERT_NO_FATAL_FAILURE(Type(kMainWindow, {"alt+Down"}));
+    EXPECT_TRUE(RunBusUntil(
+        [&] {
+            atspi_accessible_clear_cache(sizes.get());
+            return HasState(*sizes, ATSPI_STATE_EXPANDED);
+        },
+        kLimit));
 }
 
 class ScreenReaderListening : public ScreenReaderOnTheProgram {
