@@ -16,8 +16,8 @@
 #include <QTemporaryDir>
 
 #include "bench_maze_host.h"
-#include "platform/painter_graphics.h"
-#include "platform/pdf_document.h"
+#include "platform/draw/painter_graphics.h"
+#include "platform/draw/pdf_document.h"
 #include "render/maze_pdf.h"
 #include "render/page_layout.h"
 #include "render/printed_page.h"

@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "bench_maze_host.h"
-#include "platform/pdf_document.h"
+#include "platform/draw/pdf_document.h"
 #include "render/maze_pdf.h"
 #include "render/maze_picture.h"
 

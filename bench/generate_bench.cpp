@@ -11,8 +11,8 @@
 #include "app/app.h"
 #include "app/startup.h"
 #include "app/win_main.h"
-#include "platform/custom_button.h"
-#include "platform/desktop_canvas.h"
+#include "platform/draw/desktop_canvas.h"
+#include "platform/kit/custom_button.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "maze/recursive_backtracker.h"
 #include "maze/solution_finder.h"
-#include "platform/painter_graphics.h"
+#include "platform/draw/painter_graphics.h"
 #include "render/maze_renderer.h"
 
 namespace {

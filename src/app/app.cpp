@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "platform/desktop_services.h"
+#include "platform/desktop/desktop_services.h"
 #include "platform/runtime_exception.h"
 
 App::App(int& argc, char** argv) : QApplication(argc, argv) {}

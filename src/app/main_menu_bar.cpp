@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <stdexcept>
 
-#include "platform/menu_item.h"
+#include "platform/kit/menu_item.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <functional>
 
 #include "app/win_title.h"
-#include "platform/atomic_file.h"
-#include "platform/desktop_services.h"
-#include "platform/painter_graphics.h"
-#include "platform/print_into_memory.h"
+#include "platform/desktop/desktop_services.h"
+#include "platform/draw/painter_graphics.h"
+#include "platform/files/atomic_file.h"
+#include "platform/files/print_into_memory.h"
 #include "platform/runtime_exception.h"
 #include "render/maze_titles.h"
 #include "render/page_layout.h"

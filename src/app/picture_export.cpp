@@ -4,7 +4,7 @@
 #include "app/maze_output_window.h"
 #include "app/win_title.h"
 #include "maze/maze_grid.h"
-#include "platform/desktop_services.h"
+#include "platform/desktop/desktop_services.h"
 #include "platform/runtime_exception.h"
 #include "render/maze_picture.h"
 #include "render/maze_titles.h"

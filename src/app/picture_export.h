@@ -3,7 +3,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "platform/picture_file.h"
+#include "platform/draw/picture_file.h"
 
 namespace platform {
 class FileType;

@@ -6,7 +6,7 @@
 #include "app/file_type_group.h"
 #include "app/version.h"
 #include "app/win_main.h"
-#include "platform/qt_desktop_services.h"
+#include "platform/desktop/qt_desktop_services.h"
 
 namespace {
 

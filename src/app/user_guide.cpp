@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 
-#include "platform/desktop_services.h"
+#include "platform/desktop/desktop_services.h"
 
 QUrl UserGuideUrl() {
     const QDir folder(QCoreApplication::applicationDirPath());

@@ -10,14 +10,14 @@
 #include "app/donate_picture.h"
 #include "app/maker_settings.h"
 #include "app/win_license.h"
-#include "platform/clickable_label.h"
-#include "platform/control_font.h"
-#include "platform/desktop_services.h"
+#include "platform/desktop/desktop_services.h"
+#include "platform/desktop/image_viewer.h"
+#include "platform/draw/control_font.h"
 #include "platform/end_of_line.h"
-#include "platform/image_viewer.h"
-#include "platform/text_contrast.h"
-#include "platform/window_look.h"
-#include "platform/window_placement.h"
+#include "platform/kit/clickable_label.h"
+#include "platform/kit/text_contrast.h"
+#include "platform/kit/window_look.h"
+#include "platform/kit/window_placement.h"
 
 namespace {
 

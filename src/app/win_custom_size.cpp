@@ -4,13 +4,13 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "platform/control_font.h"
-#include "platform/custom_button.h"
-#include "platform/desktop_services.h"
-#include "platform/label_fit.h"
-#include "platform/label_for_control.h"
+#include "platform/desktop/desktop_services.h"
+#include "platform/draw/control_font.h"
+#include "platform/kit/custom_button.h"
+#include "platform/kit/label_fit.h"
+#include "platform/kit/label_for_control.h"
+#include "platform/kit/window_look.h"
 #include "platform/text_to_number.h"
-#include "platform/window_look.h"
 
 namespace {
 

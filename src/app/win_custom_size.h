@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "platform/modal_dialog.h"
+#include "platform/kit/modal_dialog.h"
 
 class QLabel;
 class QLineEdit;

@@ -7,10 +7,10 @@
 #include <QTextEdit>
 
 #include "app/license_agreement.h"
-#include "platform/colour_emoji.h"
-#include "platform/control_font.h"
+#include "platform/draw/colour_emoji.h"
+#include "platform/draw/control_font.h"
 #include "platform/end_of_line.h"
-#include "platform/window_placement.h"
+#include "platform/kit/window_placement.h"
 
 namespace {
 

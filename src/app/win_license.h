@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "platform/edge_anchors.h"
+#include "platform/kit/edge_anchors.h"
 
 class QPushButton;
 class QTextEdit;

@@ -5,7 +5,7 @@
 #include "app/maze_output_window.h"
 #include "maze/maze_model.h"
 #include "maze/solution_finder.h"
-#include "platform/edge_anchors.h"
+#include "platform/kit/edge_anchors.h"
 
 class QAction;
 class QComboBox;

@@ -4,7 +4,7 @@
 
 #include "app/main_window_rows.h"
 #include "app/win_main.h"
-#include "platform/desktop_canvas.h"
+#include "platform/draw/desktop_canvas.h"
 
 void winMain::cnvMaze_Paint(platform::Graphics& g) {
     DrawMaze(g);

@@ -9,8 +9,8 @@
 #include "app/win_about.h"
 #include "app/win_license.h"
 #include "app/win_main.h"
-#include "platform/custom_check_box.h"
-#include "platform/desktop_canvas.h"
+#include "platform/draw/desktop_canvas.h"
+#include "platform/kit/custom_check_box.h"
 
 namespace {
 

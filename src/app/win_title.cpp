@@ -3,10 +3,10 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "platform/control_font.h"
-#include "platform/custom_button.h"
-#include "platform/label_for_control.h"
-#include "platform/window_look.h"
+#include "platform/draw/control_font.h"
+#include "platform/kit/custom_button.h"
+#include "platform/kit/label_for_control.h"
+#include "platform/kit/window_look.h"
 
 winTitle::winTitle() : ModalDialog("Vek Maze - Enter Title", QSize(392, 143)) {
     CreateControls();

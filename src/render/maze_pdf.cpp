@@ -1,7 +1,7 @@
 #include "render/maze_pdf.h"
 
-#include "platform/graphics.h"
-#include "platform/pdf_document.h"
+#include "platform/draw/graphics.h"
+#include "platform/draw/pdf_document.h"
 #include "render/maze_renderer.h"
 #include "render/titled_page.h"
 

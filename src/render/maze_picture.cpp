@@ -1,7 +1,7 @@
 #include "render/maze_picture.h"
 
 #include "maze/maze_grid.h"
-#include "platform/painter_graphics.h"
+#include "platform/draw/painter_graphics.h"
 #include "platform/runtime_exception.h"
 #include "render/maze_output_host.h"
 #include "render/maze_renderer.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "platform/picture_file.h"
+#include "platform/draw/picture_file.h"
 #include "render/page_layout.h"
 
 namespace platform {

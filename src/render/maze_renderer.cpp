@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "maze/maze_grid.h"
-#include "platform/graphics.h"
+#include "platform/draw/graphics.h"
 
 namespace render {
 

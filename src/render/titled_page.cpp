@@ -1,7 +1,7 @@
 #include "render/titled_page.h"
 
 #include "maze/maze_grid.h"
-#include "platform/graphics.h"
+#include "platform/draw/graphics.h"
 #include "render/maze_output_host.h"
 #include "render/maze_titles.h"
 #include "render/page_layout.h"

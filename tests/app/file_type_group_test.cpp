@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "app/file_type_group.h"
-#include "platform/file_type.h"
-#include "support/platform/file_type_registry_probe.h"
+#include "platform/files/file_type.h"
+#include "support/platform/files/file_type_registry_probe.h"
 
 namespace {
 

@@ -19,11 +19,11 @@
 #include "app/win_custom_size.h"
 #include "app/win_main.h"
 #include "app/win_title.h"
-#include "platform/custom_button.h"
-#include "platform/custom_check_box.h"
-#include "platform/text_contrast.h"
+#include "platform/kit/custom_button.h"
+#include "platform/kit/custom_check_box.h"
+#include "platform/kit/text_contrast.h"
 #include "support/app/main_window_harness.h"
-#include "support/platform/application_palette.h"
+#include "support/platform/kit/application_palette.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <stdexcept>
 
 #include "app/main_menu_bar.h"
-#include "platform/menu_item.h"
+#include "platform/kit/menu_item.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include "render/maze_picture.h"
 #include "support/app/fake_output_host.h"
 #include "support/app/title_dialog_driver.h"
-#include "support/platform/file_size_limit.h"
-#include "support/platform/modal_driver.h"
-#include "support/platform/scripted_desktop_services.h"
-#include "support/platform/test_images.h"
+#include "support/platform/desktop/scripted_desktop_services.h"
+#include "support/platform/draw/test_images.h"
+#include "support/platform/files/file_size_limit.h"
+#include "support/platform/kit/modal_driver.h"
 #include "support/render/test_mazes.h"
 
 namespace output {

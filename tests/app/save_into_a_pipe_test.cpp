@@ -14,7 +14,7 @@
 #include <csignal>
 #include <cstring>
 
-#include "platform/file_descriptor.h"
+#include "platform/files/file_descriptor.h"
 
 namespace {
 

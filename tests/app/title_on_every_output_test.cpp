@@ -8,17 +8,17 @@
 #include <string>
 
 #include "app/maze_printing.h"
-#include "platform/painter_graphics.h"
-#include "platform/pdf_document.h"
+#include "platform/draw/painter_graphics.h"
+#include "platform/draw/pdf_document.h"
 #include "render/maze_pdf.h"
 #include "render/maze_picture.h"
 #include "render/page_layout.h"
 #include "render/printed_page.h"
 #include "support/app/fake_output_host.h"
 #include "support/app/title_dialog_driver.h"
-#include "support/platform/character_ink.h"
-#include "support/platform/pdf_probe.h"
-#include "support/platform/scripted_desktop_services.h"
+#include "support/platform/desktop/scripted_desktop_services.h"
+#include "support/platform/draw/character_ink.h"
+#include "support/platform/files/pdf_probe.h"
 #include "support/render/maze_pdf_file.h"
 #include "support/render/test_mazes.h"
 

@@ -14,12 +14,12 @@
 
 #include "app/pdf_export.h"
 #include "app/picture_export.h"
-#include "platform/qt_desktop_services.h"
+#include "platform/desktop/qt_desktop_services.h"
 #include "support/app/fake_output_host.h"
 #include "support/app/title_dialog_driver.h"
-#include "support/platform/modal_driver.h"
+#include "support/platform/desktop/scripted_desktop_services.h"
+#include "support/platform/kit/modal_driver.h"
 #include "support/platform/qt_printers.h"
-#include "support/platform/scripted_desktop_services.h"
 #include "support/render/test_mazes.h"
 
 namespace output {

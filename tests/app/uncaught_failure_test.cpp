@@ -14,7 +14,7 @@
 
 #include "app/app.h"
 #include "platform/runtime_exception.h"
-#include "support/platform/scripted_desktop_services.h"
+#include "support/platform/desktop/scripted_desktop_services.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "support/platform/scripted_desktop_services.h"
+#include "support/platform/desktop/scripted_desktop_services.h"
 
 namespace {
 

@@ -19,12 +19,12 @@
 #include "app/donate_picture.h"
 #include "app/maker_settings.h"
 #include "app/win_license.h"
-#include "platform/clickable_label.h"
-#include "platform/image_viewer.h"
+#include "platform/desktop/image_viewer.h"
+#include "platform/kit/clickable_label.h"
 #include "support/app/stand_in_resource.h"
+#include "support/platform/desktop/scripted_desktop_services.h"
 #include "support/platform/fresh_program.h"
-#include "support/platform/mouse_press.h"
-#include "support/platform/scripted_desktop_services.h"
+#include "support/platform/kit/mouse_press.h"
 #include "support/platform/top_level_windows.h"
 
 namespace {

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "app/win_custom_size.h"
-#include "platform/custom_button.h"
-#include "platform/desktop_services.h"
+#include "platform/desktop/desktop_services.h"
+#include "platform/kit/custom_button.h"
 
 namespace {
 

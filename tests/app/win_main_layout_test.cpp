@@ -17,9 +17,9 @@
 #include "app/main_menu_bar.h"
 #include "app/win_about.h"
 #include "app/win_main.h"
-#include "platform/custom_button.h"
-#include "platform/custom_check_box.h"
-#include "platform/desktop_canvas.h"
+#include "platform/draw/desktop_canvas.h"
+#include "platform/kit/custom_button.h"
+#include "platform/kit/custom_check_box.h"
 #include "support/app/main_window_harness.h"
 
 namespace {

@@ -10,11 +10,11 @@
 #include <QTemporaryDir>
 
 #include "app/win_main.h"
-#include "platform/custom_button.h"
+#include "platform/kit/custom_button.h"
 #include "support/app/main_window_harness.h"
 #include "support/app/title_dialog_driver.h"
-#include "support/platform/modal_driver.h"
-#include "support/platform/pdf_probe.h"
+#include "support/platform/files/pdf_probe.h"
+#include "support/platform/kit/modal_driver.h"
 
 namespace {
 

@@ -10,12 +10,12 @@
 #include <optional>
 
 #include "maze/random_source.h"
-#include "platform/custom_button.h"
-#include "platform/custom_check_box.h"
-#include "platform/desktop_canvas.h"
+#include "platform/draw/desktop_canvas.h"
+#include "platform/kit/custom_button.h"
+#include "platform/kit/custom_check_box.h"
 #include "support/app/custom_size_dialog_driver.h"
 #include "support/app/main_window_harness.h"
-#include "support/platform/test_images.h"
+#include "support/platform/draw/test_images.h"
 #include "support/render/generated_mazes.h"
 #include "support/render/seeded_random_source.h"
 

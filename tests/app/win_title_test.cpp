@@ -5,9 +5,9 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "platform/custom_button.h"
+#include "platform/kit/custom_button.h"
 #include "support/app/title_dialog_driver.h"
-#include "support/platform/modal_driver.h"
+#include "support/platform/kit/modal_driver.h"
 
 namespace {
 

@@ -18,9 +18,9 @@
 #include <utility>
 
 #include "app/win_main.h"
-#include "platform/desktop_services.h"
+#include "platform/desktop/desktop_services.h"
 #include "support/app/title_dialog_driver.h"
-#include "support/platform/modal_driver.h"
+#include "support/platform/kit/modal_driver.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include <functional>
 #include <vector>
 
-#include "platform/painter_graphics.h"
-#include "support/platform/pdf_probe.h"
-#include "support/platform/test_images.h"
+#include "platform/draw/painter_graphics.h"
+#include "support/platform/draw/test_images.h"
+#include "support/platform/files/pdf_probe.h"
 #include "support/render/generated_mazes.h"
 
 namespace platform {

@@ -6,9 +6,9 @@
 #include <QPainter>
 #include <vector>
 
-#include "platform/painter_graphics.h"
+#include "platform/draw/painter_graphics.h"
+#include "support/platform/draw/test_images.h"
 #include "support/platform/qt_printers.h"
-#include "support/platform/test_images.h"
 #include "support/render/generated_mazes.h"
 
 namespace platform {

@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "support/platform/test_images.h"
+#include "support/platform/draw/test_images.h"
 #include "support/render/fake_maze_host.h"
 #include "support/render/test_mazes.h"
 

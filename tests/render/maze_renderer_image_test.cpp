@@ -7,10 +7,10 @@
 #include <QPageSize>
 #include <QPdfWriter>
 
-#include "platform/painter_graphics.h"
+#include "platform/draw/painter_graphics.h"
 #include "render/maze_renderer.h"
+#include "support/platform/draw/test_images.h"
 #include "support/platform/qt_printers.h"
-#include "support/platform/test_images.h"
 #include "support/render/generated_mazes.h"
 
 namespace render {

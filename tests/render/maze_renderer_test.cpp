@@ -8,9 +8,9 @@
 #include <algorithm>
 #include <functional>
 
+#include "support/platform/draw/recording_graphics.h"
+#include "support/platform/draw/test_images.h"
 #include "support/platform/qt_printers.h"
-#include "support/platform/recording_graphics.h"
-#include "support/platform/test_images.h"
 #include "support/render/generated_mazes.h"
 
 namespace render {

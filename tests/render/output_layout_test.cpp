@@ -8,7 +8,7 @@
 #include "render/maze_picture.h"
 #include "render/page_layout.h"
 #include "render/printed_page.h"
-#include "support/platform/recording_graphics.h"
+#include "support/platform/draw/recording_graphics.h"
 #include "support/render/fake_maze_host.h"
 #include "support/render/test_mazes.h"
 

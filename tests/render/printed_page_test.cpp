@@ -5,11 +5,11 @@
 #include <QPageSize>
 #include <QPrinter>
 
-#include "platform/painter_graphics.h"
+#include "platform/draw/painter_graphics.h"
 #include "render/page_layout.h"
 #include "render/printed_page.h"
-#include "support/platform/layer_graphics.h"
-#include "support/platform/test_images.h"
+#include "support/platform/draw/layer_graphics.h"
+#include "support/platform/draw/test_images.h"
 #include "support/render/fake_maze_host.h"
 #include "support/render/test_mazes.h"
 

@@ -14,10 +14,10 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/desktop_canvas.h"
-#include "platform/graphics.h"
+#include "platform/draw/desktop_canvas.h"
+#include "platform/draw/graphics.h"
 #include "render/maze_renderer.h"
-#include "support/platform/test_images.h"
+#include "support/platform/draw/test_images.h"
 #include "support/render/generated_mazes.h"
 
 namespace render {

@@ -7,12 +7,12 @@
 #include <algorithm>
 
 #include "app/maze_printing.h"
-#include "platform/painter_graphics.h"
+#include "platform/draw/painter_graphics.h"
 #include "render/maze_titles.h"
 #include "support/app/fake_output_host.h"
 #include "support/app/title_dialog_driver.h"
-#include "support/platform/pdf_probe.h"
-#include "support/platform/scripted_desktop_services.h"
+#include "support/platform/desktop/scripted_desktop_services.h"
+#include "support/platform/files/pdf_probe.h"
 #include "support/render/maze_pdf_file.h"
 #include "support/render/test_mazes.h"
 

@@ -1,6 +1,6 @@
-#include "platform/desktop_services.h"
+#include "platform/desktop/desktop_services.h"
 
-#include "platform/qt_desktop_services.h"
+#include "platform/desktop/qt_desktop_services.h"
 
 namespace platform {
 

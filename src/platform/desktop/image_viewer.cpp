@@ -1,4 +1,4 @@
-#include "platform/image_viewer.h"
+#include "platform/desktop/image_viewer.h"
 
 #include <QMouseEvent>
 #include <QPainter>

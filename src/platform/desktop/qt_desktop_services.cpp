@@ -1,4 +1,4 @@
-#include "platform/qt_desktop_services.h"
+#include "platform/desktop/qt_desktop_services.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/file_type.h"
-#include "platform/save_file_dialog.h"
+#include "platform/desktop/save_file_dialog.h"
+#include "platform/files/file_type.h"
 
 namespace platform {
 

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "platform/desktop_services.h"
+#include "platform/desktop/desktop_services.h"
 
 namespace platform {
 

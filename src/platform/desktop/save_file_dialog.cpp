@@ -1,4 +1,4 @@
-#include "platform/save_file_dialog.h"
+#include "platform/desktop/save_file_dialog.h"
 
 #include <QDir>
 #include <QFileInfo>

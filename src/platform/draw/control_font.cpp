@@ -1,4 +1,4 @@
-#include "platform/control_font.h"
+#include "platform/draw/control_font.h"
 
 #include <QGuiApplication>
 

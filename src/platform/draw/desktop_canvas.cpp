@@ -1,9 +1,9 @@
-#include "platform/desktop_canvas.h"
+#include "platform/draw/desktop_canvas.h"
 
 #include <QPainter>
 #include <utility>
 
-#include "platform/painter_graphics.h"
+#include "platform/draw/painter_graphics.h"
 
 namespace platform {
 

@@ -3,8 +3,8 @@
 #include <QWidget>
 #include <functional>
 
-#include "platform/line_batch.h"
-#include "platform/oval_batch.h"
+#include "platform/draw/line_batch.h"
+#include "platform/draw/oval_batch.h"
 
 namespace platform {
 

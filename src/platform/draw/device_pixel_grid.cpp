@@ -1,4 +1,4 @@
-#include "platform/device_pixel_grid.h"
+#include "platform/draw/device_pixel_grid.h"
 
 #include <QPaintEngine>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "platform/glyph_pictures.h"
+#include "platform/draw/glyph_pictures.h"
 
 #include <QGlyphRun>
 #include <QHash>

@@ -1,9 +1,9 @@
-#include "platform/line_batch.h"
+#include "platform/draw/line_batch.h"
 
 #include <bit>
 #include <cmath>
 
-#include "platform/whole_pixels.h"
+#include "platform/draw/whole_pixels.h"
 
 namespace platform {
 

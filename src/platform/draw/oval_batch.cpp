@@ -1,12 +1,12 @@
-#include "platform/oval_batch.h"
+#include "platform/draw/oval_batch.h"
 
 #include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
 #include <span>
 
-#include "platform/device_pixel_grid.h"
-#include "platform/whole_pixels.h"
+#include "platform/draw/device_pixel_grid.h"
+#include "platform/draw/whole_pixels.h"
 
 namespace platform {
 

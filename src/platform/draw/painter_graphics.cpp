@@ -1,4 +1,4 @@
-#include "platform/painter_graphics.h"
+#include "platform/draw/painter_graphics.h"
 
 #include <QFontMetricsF>
 #include <QPaintDevice>
@@ -6,10 +6,10 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/device_pixel_grid.h"
-#include "platform/glyph_pictures.h"
+#include "platform/draw/device_pixel_grid.h"
+#include "platform/draw/glyph_pictures.h"
+#include "platform/draw/whole_pixels.h"
 #include "platform/runtime_exception.h"
-#include "platform/whole_pixels.h"
 
 namespace platform {
 

@@ -7,10 +7,10 @@
 #include <optional>
 #include <span>
 
-#include "platform/control_font.h"
-#include "platform/graphics.h"
-#include "platform/line_batch.h"
-#include "platform/oval_batch.h"
+#include "platform/draw/control_font.h"
+#include "platform/draw/graphics.h"
+#include "platform/draw/line_batch.h"
+#include "platform/draw/oval_batch.h"
 
 class QPaintDevice;
 

@@ -1,4 +1,4 @@
-#include "platform/pdf_document.h"
+#include "platform/draw/pdf_document.h"
 
 #include <QPageLayout>
 #include <QPageSize>
@@ -8,8 +8,8 @@
 #include <qpdf/QPDFObjectHandle.hh>
 #include <qpdf/QPDFWriter.hh>
 
-#include "platform/atomic_file.h"
-#include "platform/painter_graphics.h"
+#include "platform/draw/painter_graphics.h"
+#include "platform/files/atomic_file.h"
 #include "platform/runtime_exception.h"
 
 namespace platform {

@@ -1,9 +1,9 @@
-#include "platform/picture_file.h"
+#include "platform/draw/picture_file.h"
 
 #include <QImage>
 #include <QImageWriter>
 
-#include "platform/atomic_file.h"
+#include "platform/files/atomic_file.h"
 #include "platform/runtime_exception.h"
 
 namespace platform {

@@ -1,4 +1,4 @@
-#include "platform/whole_pixels.h"
+#include "platform/draw/whole_pixels.h"
 
 #include <QPaintDevice>
 #include <QPaintEngine>

@@ -1,4 +1,4 @@
-#include "platform/atomic_file.h"
+#include "platform/files/atomic_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -11,11 +11,11 @@
 #include <cstring>
 #include <optional>
 
-#include "platform/file_access.h"
-#include "platform/file_descriptor.h"
-#include "platform/link_following.h"
-#include "platform/overwrite_in_place.h"
-#include "platform/replacement_file.h"
+#include "platform/files/file_access.h"
+#include "platform/files/file_descriptor.h"
+#include "platform/files/link_following.h"
+#include "platform/files/overwrite_in_place.h"
+#include "platform/files/replacement_file.h"
 #include "platform/runtime_exception.h"
 
 namespace platform {

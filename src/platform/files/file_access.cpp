@@ -1,4 +1,4 @@
-#include "platform/file_access.h"
+#include "platform/files/file_access.h"
 
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -6,7 +6,7 @@
 #include <QFile>
 #include <cerrno>
 
-#include "platform/system_refusal.h"
+#include "platform/files/system_refusal.h"
 
 namespace platform {
 

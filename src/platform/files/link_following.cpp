@@ -1,4 +1,4 @@
-#include "platform/link_following.h"
+#include "platform/files/link_following.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -12,7 +12,7 @@
 #include <memory>
 #include <optional>
 
-#include "platform/file_descriptor.h"
+#include "platform/files/file_descriptor.h"
 
 namespace platform {
 

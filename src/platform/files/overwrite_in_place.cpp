@@ -1,4 +1,4 @@
-#include "platform/overwrite_in_place.h"
+#include "platform/files/overwrite_in_place.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

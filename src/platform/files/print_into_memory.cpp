@@ -1,4 +1,4 @@
-#include "platform/print_into_memory.h"
+#include "platform/files/print_into_memory.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -8,7 +8,7 @@
 #include <cstring>
 #include <thread>
 
-#include "platform/file_descriptor.h"
+#include "platform/files/file_descriptor.h"
 #include "platform/runtime_exception.h"
 
 namespace platform {

@@ -4,9 +4,9 @@
 
 #include <QString>
 
-#include "platform/file_access.h"
-#include "platform/file_descriptor.h"
-#include "platform/system_refusal.h"
+#include "platform/files/file_access.h"
+#include "platform/files/file_descriptor.h"
+#include "platform/files/system_refusal.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/clickable_label.h"
+#include "platform/kit/clickable_label.h"
 
 #include <QMouseEvent>
 

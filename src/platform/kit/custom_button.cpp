@@ -1,11 +1,11 @@
-#include "platform/custom_button.h"
+#include "platform/kit/custom_button.h"
 
 #include <QPainter>
 #include <QPen>
 
-#include "platform/control_font.h"
-#include "platform/kit_color.h"
-#include "platform/kit_focus.h"
+#include "platform/draw/control_font.h"
+#include "platform/kit/kit_color.h"
+#include "platform/kit/kit_focus.h"
 
 namespace platform {
 

@@ -1,13 +1,13 @@
-#include "platform/custom_check_box.h"
+#include "platform/kit/custom_check_box.h"
 
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
 
-#include "platform/control_font.h"
-#include "platform/kit_color.h"
-#include "platform/kit_focus.h"
-#include "platform/text_contrast.h"
+#include "platform/draw/control_font.h"
+#include "platform/kit/kit_color.h"
+#include "platform/kit/kit_focus.h"
+#include "platform/kit/text_contrast.h"
 
 namespace platform {
 

@@ -1,9 +1,9 @@
-#include "platform/kit_focus.h"
+#include "platform/kit/kit_focus.h"
 
 #include <QPainter>
 #include <QPen>
 
-#include "platform/text_contrast.h"
+#include "platform/kit/text_contrast.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/label_fit.h"
+#include "platform/kit/label_fit.h"
 
 #include <QFontMetrics>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "platform/label_for_control.h"
+#include "platform/kit/label_for_control.h"
 
 #include <QComboBox>
 #include <QLabel>

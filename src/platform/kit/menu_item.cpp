@@ -1,4 +1,4 @@
-#include "platform/menu_item.h"
+#include "platform/kit/menu_item.h"
 
 #include <QAction>
 #include <QCoreApplication>

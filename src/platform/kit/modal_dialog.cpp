@@ -1,7 +1,7 @@
-#include "platform/modal_dialog.h"
+#include "platform/kit/modal_dialog.h"
 
-#include "platform/custom_button.h"
-#include "platform/window_look.h"
+#include "platform/kit/custom_button.h"
+#include "platform/kit/window_look.h"
 
 namespace platform {
 

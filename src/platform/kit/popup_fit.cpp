@@ -1,4 +1,4 @@
-#include "platform/popup_fit.h"
+#include "platform/kit/popup_fit.h"
 
 #include <QComboBox>
 #include <algorithm>

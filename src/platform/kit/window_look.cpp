@@ -1,4 +1,4 @@
-#include "platform/window_look.h"
+#include "platform/kit/window_look.h"
 
 #include <QWidget>
 

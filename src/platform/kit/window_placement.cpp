@@ -1,4 +1,4 @@
-#include "platform/window_placement.h"
+#include "platform/kit/window_placement.h"
 
 #include <QApplication>
 #include <QEvent>

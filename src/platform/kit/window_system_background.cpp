@@ -1,4 +1,4 @@
-#include "platform/window_system_background.h"
+#include "platform/kit/window_system_background.h"
 
 #include <QColor>
 #include <QEvent>

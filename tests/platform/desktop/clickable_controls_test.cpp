@@ -4,9 +4,9 @@
 #include <QMouseEvent>
 #include <optional>
 
-#include "platform/clickable_label.h"
-#include "platform/image_viewer.h"
-#include "support/platform/mouse_press.h"
+#include "platform/desktop/image_viewer.h"
+#include "platform/kit/clickable_label.h"
+#include "support/platform/kit/mouse_press.h"
 
 namespace platform {
 

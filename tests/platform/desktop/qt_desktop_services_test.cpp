@@ -1,7 +1,7 @@
 // The real desktop services: the opener that the PDF viewer is reached
 // through, run against a stand-in xdg-open, and the save dialog as Qt builds
 // it.
-#include "platform/qt_desktop_services.h"
+#include "platform/desktop/qt_desktop_services.h"
 
 #include <gtest/gtest.h>
 
@@ -16,8 +16,8 @@
 #include <QThread>
 #include <optional>
 
-#include "platform/file_type.h"
-#include "support/platform/modal_driver.h"
+#include "platform/files/file_type.h"
+#include "support/platform/kit/modal_driver.h"
 
 namespace platform {
 namespace {

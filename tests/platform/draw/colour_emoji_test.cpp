@@ -1,4 +1,4 @@
-#include "platform/colour_emoji.h"
+#include "platform/draw/colour_emoji.h"
 
 #include <gtest/gtest.h>
 

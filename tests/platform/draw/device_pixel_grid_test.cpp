@@ -1,5 +1,5 @@
 // Whole device pixels for lines and ovals drawn in units, at any pixel ratio.
-#include "platform/device_pixel_grid.h"
+#include "platform/draw/device_pixel_grid.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include <cmath>
 #include <optional>
 
-#include "support/platform/test_images.h"
+#include "support/platform/draw/test_images.h"
 
 namespace platform {
 

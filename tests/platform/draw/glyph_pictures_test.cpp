@@ -8,10 +8,10 @@
 #include <QTemporaryDir>
 #include <functional>
 
-#include "platform/painter_graphics.h"
-#include "support/platform/character_ink.h"
-#include "support/platform/pdf_probe.h"
-#include "support/platform/test_images.h"
+#include "platform/draw/painter_graphics.h"
+#include "support/platform/draw/character_ink.h"
+#include "support/platform/draw/test_images.h"
+#include "support/platform/files/pdf_probe.h"
 
 namespace platform {
 

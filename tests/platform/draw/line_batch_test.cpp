@@ -1,4 +1,4 @@
-#include "platform/line_batch.h"
+#include "platform/draw/line_batch.h"
 
 #include <gtest/gtest.h>
 

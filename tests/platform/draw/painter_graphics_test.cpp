@@ -1,4 +1,4 @@
-#include "platform/painter_graphics.h"
+#include "platform/draw/painter_graphics.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,8 @@
 #include <functional>
 #include <memory>
 
+#include "support/platform/draw/test_images.h"
 #include "support/platform/qt_printers.h"
-#include "support/platform/test_images.h"
 
 namespace platform {
 

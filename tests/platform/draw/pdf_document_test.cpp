@@ -1,15 +1,15 @@
-#include "platform/pdf_document.h"
+#include "platform/draw/pdf_document.h"
 
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "platform/graphics.h"
+#include "platform/draw/graphics.h"
 #include "platform/runtime_exception.h"
-#include "support/platform/file_size_limit.h"
-#include "support/platform/pdf_probe.h"
-#include "support/platform/test_images.h"
+#include "support/platform/draw/test_images.h"
+#include "support/platform/files/file_size_limit.h"
+#include "support/platform/files/pdf_probe.h"
 
 namespace platform {
 

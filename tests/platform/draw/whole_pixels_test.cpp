@@ -1,5 +1,5 @@
 // Which coordinates and painters the pixel-exact fast paths may take.
-#include "platform/whole_pixels.h"
+#include "platform/draw/whole_pixels.h"
 
 #include <gtest/gtest.h>
 

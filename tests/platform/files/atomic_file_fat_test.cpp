@@ -14,11 +14,11 @@
 #include <cstring>
 #include <optional>
 
-#include "platform/atomic_file.h"
-#include "platform/file_descriptor.h"
+#include "platform/files/atomic_file.h"
+#include "platform/files/file_descriptor.h"
 #include "platform/runtime_exception.h"
 #include "support/platform/child_process.h"
-#include "support/platform/refused_calls.h"
+#include "support/platform/files/refused_calls.h"
 
 namespace platform {
 

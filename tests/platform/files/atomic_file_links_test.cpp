@@ -16,10 +16,10 @@
 #include <cstring>
 #include <optional>
 
-#include "platform/atomic_file.h"
-#include "platform/file_descriptor.h"
+#include "platform/files/atomic_file.h"
+#include "platform/files/file_descriptor.h"
 #include "platform/runtime_exception.h"
-#include "support/platform/test_accounts.h"
+#include "support/platform/files/test_accounts.h"
 
 namespace platform {
 

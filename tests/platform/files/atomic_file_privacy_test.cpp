@@ -17,14 +17,14 @@
 #include <utility>
 #include <vector>
 
-#include "platform/atomic_file.h"
-#include "platform/file_descriptor.h"
+#include "platform/files/atomic_file.h"
+#include "platform/files/file_descriptor.h"
 #include "platform/runtime_exception.h"
 #include "support/platform/child_process.h"
-#include "support/platform/created_files_trace.h"
-#include "support/platform/file_acl.h"
-#include "support/platform/page_printed_to_file.h"
-#include "support/platform/test_accounts.h"
+#include "support/platform/files/created_files_trace.h"
+#include "support/platform/files/file_acl.h"
+#include "support/platform/files/page_printed_to_file.h"
+#include "support/platform/files/test_accounts.h"
 
 namespace platform {
 

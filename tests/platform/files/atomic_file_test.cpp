@@ -1,4 +1,4 @@
-#include "platform/atomic_file.h"
+#include "platform/files/atomic_file.h"
 
 #include <gtest/gtest.h>
 #include <QDir>
@@ -10,7 +10,7 @@
 #include <functional>
 
 #include "platform/runtime_exception.h"
-#include "support/platform/file_size_limit.h"
+#include "support/platform/files/file_size_limit.h"
 #include "support/platform/qt_printers.h"
 
 namespace platform {

@@ -1,4 +1,4 @@
-#include "platform/print_into_memory.h"
+#include "platform/files/print_into_memory.h"
 
 #include <gtest/gtest.h>
 #include <QDir>
@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 
 #include "platform/runtime_exception.h"
-#include "support/platform/pdf_probe.h"
+#include "support/platform/files/pdf_probe.h"
 #include "support/platform/qt_printers.h"
 
 namespace platform {

@@ -7,7 +7,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "platform/custom_button.h"
+#include "platform/kit/custom_button.h"
 
 namespace platform {
 

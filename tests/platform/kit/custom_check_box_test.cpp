@@ -5,7 +5,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "platform/custom_check_box.h"
+#include "platform/kit/custom_check_box.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/edge_anchors.h"
+#include "platform/kit/edge_anchors.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/text_contrast.h"
+#include "platform/kit/text_contrast.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Where the plain windows first appear: inside the screen's available area,
 // frame included, and where they always appeared wherever they fit.
-#include "platform/window_placement.h"
+#include "platform/kit/window_placement.h"
 
 #include <gtest/gtest.h>
 

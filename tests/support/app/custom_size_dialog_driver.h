@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "support/platform/modal_driver.h"
+#include "support/platform/kit/modal_driver.h"
 
 // How a test answers the next custom-size dialog: optionally type a width
 // and a height, then press OK or Cancel.

@@ -8,8 +8,8 @@
 #include <optional>
 
 #include "app/win_main.h"
-#include "platform/desktop_canvas.h"
-#include "support/platform/test_images.h"
+#include "platform/draw/desktop_canvas.h"
+#include "support/platform/draw/test_images.h"
 
 namespace {
 

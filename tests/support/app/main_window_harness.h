@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "maze/maze_model.h"
-#include "support/platform/scripted_desktop_services.h"
+#include "support/platform/desktop/scripted_desktop_services.h"
 
 class winMain;
 

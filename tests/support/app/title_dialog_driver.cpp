@@ -4,7 +4,7 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 
-#include "support/platform/modal_driver.h"
+#include "support/platform/kit/modal_driver.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "support/render/maze_pdf_file.h"
 
-#include "platform/pdf_document.h"
+#include "platform/draw/pdf_document.h"
 #include "render/maze_pdf.h"
 
 void WriteMazePdf(const render::MazeOutputHost& host, const QString& title, const QString& path) {

@@ -1,11 +1,11 @@
-#include "support/platform/scripted_desktop_services.h"
+#include "support/platform/desktop/scripted_desktop_services.h"
 
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
 #include <algorithm>
 
-#include "platform/file_type.h"
+#include "platform/files/file_type.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/desktop_services.h"
+#include "platform/desktop/desktop_services.h"
 
 // One request the program made of the desktop, in the order it was made.
 struct DesktopServiceCall {

@@ -1,9 +1,9 @@
-#include "support/platform/character_ink.h"
+#include "support/platform/draw/character_ink.h"
 
 #include <QTextBoundaryFinder>
 #include <algorithm>
 
-#include "platform/graphics.h"
+#include "platform/draw/graphics.h"
 
 namespace {
 

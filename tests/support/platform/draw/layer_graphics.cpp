@@ -1,4 +1,4 @@
-#include "support/platform/layer_graphics.h"
+#include "support/platform/draw/layer_graphics.h"
 
 void LayerGraphics::FillRectangle(double x, double y, double width, double height) {
     if (KeepsShapes()) inner_.FillRectangle(x, y, width, height);

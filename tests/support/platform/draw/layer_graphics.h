@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/graphics.h"
+#include "platform/draw/graphics.h"
 
 // Which part of a page's drawing a LayerGraphics lets through.
 enum class PageLayer { Text, Shapes };

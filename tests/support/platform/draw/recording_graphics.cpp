@@ -1,4 +1,4 @@
-#include "support/platform/recording_graphics.h"
+#include "support/platform/draw/recording_graphics.h"
 
 #include <algorithm>
 #include <iterator>

@@ -5,8 +5,8 @@
 #include <ostream>
 #include <vector>
 
-#include "platform/control_font.h"
-#include "platform/graphics.h"
+#include "platform/draw/control_font.h"
+#include "platform/draw/graphics.h"
 
 // One call made on a RecordingGraphics: the operation's name as in Graphics
 // ("FillRectangle", "SetDrawingColor", "Width" …), its numbers in the order of

@@ -1,4 +1,4 @@
-#include "support/platform/test_images.h"
+#include "support/platform/draw/test_images.h"
 
 #include <QBuffer>
 #include <QImageWriter>

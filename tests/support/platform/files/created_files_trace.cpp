@@ -1,7 +1,7 @@
 // Stands in front of the C library's calls that make files: defined in the
 // test program, they take the calls of its own code and of Qt's libraries,
 // note what they made, and pass each call on to the library's own.
-#include "support/platform/created_files_trace.h"
+#include "support/platform/files/created_files_trace.h"
 
 #include <dlfcn.h>
 #include <fcntl.h>

@@ -1,4 +1,4 @@
-#include "support/platform/file_acl.h"
+#include "support/platform/files/file_acl.h"
 
 #include <acl/libacl.h>
 #include <sys/acl.h>

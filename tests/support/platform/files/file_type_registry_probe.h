@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "platform/file_type.h"
+#include "platform/files/file_type.h"
 
 namespace platform {
 

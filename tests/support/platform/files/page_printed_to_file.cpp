@@ -1,10 +1,10 @@
-#include "support/platform/page_printed_to_file.h"
+#include "support/platform/files/page_printed_to_file.h"
 
 #include <QPainter>
 #include <QPrinter>
 
-#include "platform/atomic_file.h"
-#include "platform/print_into_memory.h"
+#include "platform/files/atomic_file.h"
+#include "platform/files/print_into_memory.h"
 
 void PrintPageToFile(const QString& path) {
     QPrinter printer(QPrinter::HighResolution);

@@ -1,4 +1,4 @@
-#include "support/platform/pdf_probe.h"
+#include "support/platform/files/pdf_probe.h"
 
 #include <QProcess>
 #include <QTemporaryDir>

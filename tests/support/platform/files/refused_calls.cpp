@@ -1,7 +1,7 @@
 // Stands in front of the C library's calls, as the file-creation trace does:
 // defined in the test program, they take the calls of its own code and pass
 // each on to the library's own unless it is to be refused.
-#include "support/platform/refused_calls.h"
+#include "support/platform/files/refused_calls.h"
 
 #include <dlfcn.h>
 #include <fcntl.h>

@@ -1,4 +1,4 @@
-#include "support/platform/application_palette.h"
+#include "support/platform/kit/application_palette.h"
 
 #include <QApplication>
 

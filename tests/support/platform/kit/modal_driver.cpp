@@ -1,4 +1,4 @@
-#include "support/platform/modal_driver.h"
+#include "support/platform/kit/modal_driver.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>

@@ -1,11 +1,11 @@
-#include "support/platform/seen_text.h"
+#include "support/platform/kit/seen_text.h"
 
 #include <QFontMetrics>
 #include <QHash>
 #include <QStyle>
 #include <QWidget>
 
-#include "platform/text_contrast.h"
+#include "platform/kit/text_contrast.h"
 
 namespace {
 
