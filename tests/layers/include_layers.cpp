@@ -25,15 +25,22 @@ bool Contains(const std::vector<std::string_view>& names, std::string_view name)
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-bool InFolder(const std::vector<std::string_view>& folders, std::string_view path) {
-    return std::any_of(folders.begin(), folders.end(),
-                       [&](std::string_view folder) { return LiesIn(path, folder); });
+bool CoveredByAny(const std::vector<std::string_view>& entries, std::string_view path) {
+    return std::any_of(entries.begin(), entries.end(),
+                       [&](std::string_view entry) { return Covers(entry, path); });
 }
 
 }  // namespace
 
 bool LiesIn(std::string_view path, std::string_view folder) {
     return path.size() > folder.size() && path.starts_with(folder) && path[folder.size()] == '/';
+}
+
+bool Covers(std::string_view entry, std::string_view path) {
+    static constexpr std::string_view kDirectly = "/*";
+    if (!entry.ends_with(kDirectly)) return LiesIn(path, entry);
+    const std::string_view folder = entry.substr(0, entry.size() - kDirectly.size());
+    return LiesIn(path, folder) && path.find('/', folder.size() + 1) == std::string_view::npos;
 }
 
 std::vector<UpwardInclude> FindUpwardIncludes(const std::vector<std::string>& lines,
@@ -47,7 +54,7 @@ std::vector<UpwardInclude> FindUpwardIncludes(const std::vector<std::string>& li
         if (slash == std::string::npos) continue;
         const std::string_view folder = std::string_view(include->path).substr(0, slash);
         if (!include->quoted && !Contains(projectFolders, folder)) continue;
-        if (InFolder(allowed, include->path)) continue;
+        if (CoveredByAny(allowed, include->path)) continue;
         found.push_back({static_cast<int>(index) + 1, include->path});
     }
     return found;

@@ -14,17 +14,35 @@ namespace layers {
 namespace {
 
 // The folders an #include may name from each folder of the tree. Dependencies point one way: app
-// over render over maze and platform. A layer's tests and its test helpers
-// stand on that layer, those below it and the helpers of each.
+// over render over maze and platform. Inside platform, each room stands on the base at its root
+// and the rooms below it: files under draw under kit, and desktop over files and kit. A layer's or
+// room's tests and its test helpers stand on it, those below it and the helpers of each.
 struct LayerRule {
-    std::string_view folder;
+    std::string_view folder;  // a folder entry, as Covers reads it
     std::vector<std::string_view> mayInclude;
 };
 
-const std::vector<std::string_view> kPlatform = {"platform"};
+const std::vector<std::string_view> kPlatformBase = {"platform/*"};
+const std::vector<std::string_view> kFilesRoom = {"platform/files", "platform/*"};
+const std::vector<std::string_view> kDrawRoom = {"platform/draw", "platform/files", "platform/*"};
+const std::vector<std::string_view> kKitRoom = {"platform/kit", "platform/draw", "platform/*"};
+const std::vector<std::string_view> kDesktopRoom = {"platform/desktop", "platform/files",
+                                                    "platform/kit", "platform/*"};
 const std::vector<std::string_view> kRender = {"render", "maze", "platform"};
 const std::vector<std::string_view> kApp = {"app", "render", "maze", "platform"};
-const std::vector<std::string_view> kPlatformTests = {"platform", "support/platform"};
+const std::vector<std::string_view> kPlatformBaseTests = {"platform/*", "support/platform/*"};
+const std::vector<std::string_view> kFilesTests = {"platform/files", "platform/*",
+                                                   "support/platform/files", "support/platform/*"};
+const std::vector<std::string_view> kDrawTests = {
+    "platform/draw",         "platform/files",         "platform/*",
+    "support/platform/draw", "support/platform/files", "support/platform/*"};
+const std::vector<std::string_view> kKitTests = {
+    "platform/kit",         "platform/draw",         "platform/*",
+    "support/platform/kit", "support/platform/draw", "support/platform/*"};
+const std::vector<std::string_view> kDesktopTests = {
+    "platform/desktop",     "platform/files",           "platform/kit",
+    "platform/*",           "support/platform/desktop", "support/platform/files",
+    "support/platform/kit", "support/platform/*"};
 const std::vector<std::string_view> kRenderTests = {"render", "maze", "platform", "support/render",
                                                     "support/platform"};
 const std::vector<std::string_view> kAppTests = {
@@ -32,16 +50,28 @@ const std::vector<std::string_view> kAppTests = {
 
 const std::vector<LayerRule> kRules = {
     {"src/maze", {"maze"}},
-    {"src/platform", kPlatform},
+    {"src/platform/*", kPlatformBase},
+    {"src/platform/files", kFilesRoom},
+    {"src/platform/draw", kDrawRoom},
+    {"src/platform/kit", kKitRoom},
+    {"src/platform/desktop", kDesktopRoom},
     {"src/render", kRender},
     {"src/app", kApp},
     {"tests/maze", {"maze"}},
-    {"tests/platform", kPlatformTests},
+    {"tests/platform/*", kPlatformBaseTests},
+    {"tests/platform/files", kFilesTests},
+    {"tests/platform/draw", kDrawTests},
+    {"tests/platform/kit", kKitTests},
+    {"tests/platform/desktop", kDesktopTests},
     {"tests/render", kRenderTests},
     {"tests/app", kAppTests},
     {"tests/programs", kAppTests},
     {"tests/type1_font", kAppTests},
-    {"tests/support/platform", kPlatformTests},
+    {"tests/support/platform/*", kPlatformBaseTests},
+    {"tests/support/platform/files", kFilesTests},
+    {"tests/support/platform/draw", kDrawTests},
+    {"tests/support/platform/kit", kKitTests},
+    {"tests/support/platform/desktop", kDesktopTests},
     {"tests/support/render", kRenderTests},
     {"tests/support/app", kAppTests},
     {"tests/smoke", {}},
@@ -71,14 +101,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CheckCase{"OwnAndLowerLayers",
                   {"#include \"render/page_layout.h\"", "#include \"maze/maze_model.h\"",
-                   "#include \"platform/graphics.h\""},
+                   "#include \"platform/draw/graphics.h\""},
                   kRender,
                   {}},
-        CheckCase{
-            "UpwardIncludeNamedByLine",
-            {"#pragma once", "", "#include \"platform/graphics.h\"", "#include \"app/win_main.h\""},
-            kPlatform,
-            {{4, "app/win_main.h"}}},
+        CheckCase{"UpwardIncludeNamedByLine",
+                  {"#pragma once", "", "#include \"platform/draw/graphics.h\"",
+                   "#include \"app/win_main.h\""},
+                  kDrawRoom,
+                  {{4, "app/win_main.h"}}},
         CheckCase{
             "EveryUpwardIncludeOnItsOwnLine",
             {"#include \"render/maze_renderer.h\"", "#include <vector>", "#include \"app/app.h\""},
@@ -86,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
             {{1, "render/maze_renderer.h"}, {3, "app/app.h"}}},
         CheckCase{"SpacedDirective",
                   {"  #  include   \"app/win_main.h\"  // the window"},
-                  kPlatform,
+                  kPlatformBase,
                   {{1, "app/win_main.h"}}},
         CheckCase{"AngledProjectHeader", {"#include <app/app.h>"}, kRender, {{1, "app/app.h"}}},
         CheckCase{"LibraryHeaders",
@@ -97,32 +127,74 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"HeaderBesideTheFile", {"#include \"dialog_test.moc\""}, {}, {}},
         CheckCase{"ClimbingOut",
                   {"#include \"../app/win_main.h\"", "#include \"./graphics.h\""},
-                  kPlatform,
+                  kDrawRoom,
                   {{1, "../app/win_main.h"}, {2, "./graphics.h"}}},
         CheckCase{
             "NotADirective",
             {"// #include \"app/win_main.h\"", "const char* kText = \"#include \\\"app/x.h\\\"\";"},
-            kPlatform,
+            kPlatformBase,
             {}},
         CheckCase{"TestSupportOnlyWhereAllowed",
-                  {"#include \"support/platform/modal_driver.h\""},
+                  {"#include \"support/platform/kit/modal_driver.h\""},
                   {"maze"},
-                  {{1, "support/platform/modal_driver.h"}}},
+                  {{1, "support/platform/kit/modal_driver.h"}}},
         CheckCase{"SupportOfTheLayerAndBelow",
                   {"#include \"support/render/fake_maze_host.h\"",
-                   "#include \"support/platform/test_images.h\""},
+                   "#include \"support/platform/draw/test_images.h\""},
                   kRenderTests,
                   {}},
         CheckCase{"SupportOfALayerAbove",
-                  {"#include \"support/platform/test_images.h\"",
+                  {"#include \"support/platform/draw/test_images.h\"",
                    "#include \"support/render/generated_mazes.h\"",
                    "#include \"support/app/fake_output_host.h\""},
-                  kPlatformTests,
+                  kDrawTests,
                   {{2, "support/render/generated_mazes.h"}, {3, "support/app/fake_output_host.h"}}},
         CheckCase{"SupportOutsideTheLayerFolders",
                   {"#include \"support/modal_driver.h\"", "#include \"support/platformer/x.h\""},
                   kAppTests,
                   {{1, "support/modal_driver.h"}, {2, "support/platformer/x.h"}}}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// Includes planted against the rooms of the platform layer, in each direction.
+INSTANTIATE_TEST_SUITE_P(
+    PlatformRooms, IncludeCheck,
+    ::testing::Values(
+        CheckCase{"BaseIncludesNoRoom",
+                  {"#include \"platform/runtime_exception.h\"",
+                   "#include \"platform/files/atomic_file.h\""},
+                  kPlatformBase,
+                  {{2, "platform/files/atomic_file.h"}}},
+        CheckCase{
+            "FilesStandOnTheBaseOnly",
+            {"#include \"platform/files/file_descriptor.h\"",
+             "#include \"platform/runtime_exception.h\"", "#include \"platform/draw/graphics.h\"",
+             "#include \"platform/desktop/desktop_services.h\""},
+            kFilesRoom,
+            {{3, "platform/draw/graphics.h"}, {4, "platform/desktop/desktop_services.h"}}},
+        CheckCase{
+            "DrawStandsOnFiles",
+            {"#include \"platform/files/atomic_file.h\"", "#include \"platform/draw/line_batch.h\"",
+             "#include \"platform/kit/custom_button.h\""},
+            kDrawRoom,
+            {{3, "platform/kit/custom_button.h"}}},
+        CheckCase{"KitStandsOnDrawNotOnFiles",
+                  {"#include \"platform/draw/control_font.h\"",
+                   "#include \"platform/files/atomic_file.h\"",
+                   "#include \"platform/desktop/image_viewer.h\""},
+                  kKitRoom,
+                  {{2, "platform/files/atomic_file.h"}, {3, "platform/desktop/image_viewer.h"}}},
+        CheckCase{
+            "DesktopStandsOnFilesAndKitNotOnDraw",
+            {"#include \"platform/files/file_type.h\"", "#include \"platform/kit/modal_dialog.h\"",
+             "#include \"platform/draw/graphics.h\""},
+            kDesktopRoom,
+            {{3, "platform/draw/graphics.h"}}},
+        CheckCase{"RoomTestsTakeTheHelpersOfTheirRooms",
+                  {"#include \"support/platform/kit/mouse_press.h\"",
+                   "#include \"support/platform/child_process.h\"",
+                   "#include \"support/platform/files/pdf_probe.h\""},
+                  kKitTests,
+                  {{3, "support/platform/files/pdf_probe.h"}}}),
     [](const auto& info) { return std::string(info.param.label); });
 
 const std::filesystem::path kSourceRoot = VEKMAZE_SOURCE_DIR;
@@ -132,12 +204,12 @@ bool IsCode(const std::filesystem::path& file) {
     return extension == ".h" || extension == ".cpp";
 }
 
-// The rule of the folder that holds the file, or null. No rule's folder lies
-// in another's.
+// The rule of the folder that holds the file, or null. No rule's folder entry
+// covers another's files.
 const LayerRule* RuleFor(const std::filesystem::path& file) {
     const std::string path = file.generic_string();
     const auto rule = std::find_if(kRules.begin(), kRules.end(),
-                                   [&](const LayerRule& r) { return LiesIn(path, r.folder); });
+                                   [&](const LayerRule& r) { return Covers(r.folder, path); });
     return rule == kRules.end() ? nullptr : &*rule;
 }
 
@@ -177,7 +249,12 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"TestHelpers", "tests/support/render/test_mazes.h", "tests/support/render"},
         RuleCase{"HelperOutsideTheLayerFolders", "tests/support/modal_driver.h", nullptr},
         RuleCase{"FolderThatOnlyStartsAlike", "tests/support/platformer/x.h", nullptr},
-        RuleCase{"FolderWithoutARule", "src/tools/x.cpp", nullptr}),
+        RuleCase{"FolderWithoutARule", "src/tools/x.cpp", nullptr},
+        RuleCase{"PlatformBase", "src/platform/runtime_exception.h", "src/platform/*"},
+        RuleCase{"PlatformRoom", "src/platform/files/atomic_file.cpp", "src/platform/files"},
+        RuleCase{"RoomHelper", "tests/support/platform/kit/seen_text.h",
+                 "tests/support/platform/kit"},
+        RuleCase{"PlatformFolderWithoutARule", "src/platform/tools/x.cpp", nullptr}),
     [](const auto& info) { return std::string(info.param.label); });
 
 void CheckFile(const std::filesystem::path& file, std::vector<std::string>& problems) {
