@@ -3,7 +3,6 @@
 // note what they made, and pass each call on to the library's own.
 #include "support/platform/files/created_files_trace.h"
 
-#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,6 +14,8 @@
 #include <cstdlib>
 #include <mutex>
 #include <string>
+
+#include "support/platform/files/library_call.h"
 
 namespace {
 
@@ -29,11 +30,6 @@ struct TraceState {
 TraceState& State() {
     static TraceState state;
     return state;
-}
-
-template <typename Function>
-Function Next(const char* name) {
-    return reinterpret_cast<Function>(::dlsym(RTLD_NEXT, name));
 }
 
 std::string RealPath(const std::string& path) {
@@ -103,7 +99,7 @@ using OpenAtCall = int (*)(int, const char*, int, ...);
 
 // Every open of the C library comes here, made relative to `at`.
 int TracedOpen(int at, const char* path, int flags, mode_t mode) {
-    static const OpenAtCall openatCall = Next<OpenAtCall>("openat");
+    static const OpenAtCall openatCall = LibraryCall<OpenAtCall>("openat");
     if (!Creates(flags) || !Tracing()) return openatCall(at, path, flags, mode);
     const auto [folder, name] = WhereMade(at, path, flags);
     if (!Traced(folder)) return openatCall(at, path, flags, mode);
@@ -193,7 +189,7 @@ int creat64(const char* path, mode_t mode) {
 
 int linkat(int fromAt, const char* from, int toAt, const char* to, int flags) {
     using LinkAtCall = int (*)(int, const char*, int, const char*, int);
-    static const LinkAtCall linkatCall = Next<LinkAtCall>("linkat");
+    static const LinkAtCall linkatCall = LibraryCall<LinkAtCall>("linkat");
     const int linked = linkatCall(fromAt, from, toAt, to, flags);
     if (linked == 0 && Tracing()) {
         const int error = errno;

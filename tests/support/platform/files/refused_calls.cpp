@@ -3,12 +3,13 @@
 // each on to the library's own unless it is to be refused.
 #include "support/platform/files/refused_calls.h"
 
-#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 
 #include <atomic>
 #include <cerrno>
+
+#include "support/platform/files/library_call.h"
 
 namespace {
 
@@ -18,11 +19,6 @@ std::atomic<int> roomClaimRefusal{0};
 
 std::atomic<int>& RefusalOf(RefusedCall::Call call) {
     return call == RefusedCall::Call::kModeChange ? modeChangeRefusal : roomClaimRefusal;
-}
-
-template <typename Function>
-Function Next(const char* name) {
-    return reinterpret_cast<Function>(::dlsym(RTLD_NEXT, name));
 }
 
 // Whether the call is refused; if so errno says why.
@@ -36,7 +32,7 @@ bool Refused(const std::atomic<int>& refusal) {
 int Fallocate(const char* name, int descriptor, int mode, off_t offset, off_t length) {
     using FallocateCall = int (*)(int, int, off_t, off_t);
     if (Refused(roomClaimRefusal)) return -1;
-    return Next<FallocateCall>(name)(descriptor, mode, offset, length);
+    return LibraryCall<FallocateCall>(name)(descriptor, mode, offset, length);
 }
 
 }  // namespace
@@ -53,7 +49,7 @@ extern "C" {
 
 int fchmod(int descriptor, mode_t mode) {
     using FchmodCall = int (*)(int, mode_t);
-    static const FchmodCall fchmodCall = Next<FchmodCall>("fchmod");
+    static const FchmodCall fchmodCall = LibraryCall<FchmodCall>("fchmod");
     if (Refused(modeChangeRefusal)) return -1;
     return fchmodCall(descriptor, mode);
 }
